@@ -1,4 +1,4 @@
-#include "platform/core/Paths.h"
+#include "base/Paths.h"
 
 #include <gtest/gtest.h>
 
