@@ -19,6 +19,7 @@
 #include "platform/core/NothingThere.h"
 #include "platform/core/PhysicalPath.h"
 #include "platform/core/PrivateFolder.h"
+#include "platform/core/TrashDraft.h"
 
 namespace tidewell::engine {
 
@@ -161,6 +162,22 @@ int64_t sizeOf(const TrashFolder& folder) {
   return folder.state == State::Present ? DiskScanner::allocatedSize(folder.path) : 0;
 }
 
+// Takes the drafts out of the names listed in info/ and returns the bytes
+// only they hold. A draft still linked to its record holds that record's
+// blocks, which count as the record.
+int64_t setDraftsAside(const TrashFolder& info, std::vector<std::string>& names) {
+  int64_t bytes = 0;
+  std::erase_if(names, [&](const std::string& name) {
+    if (!platform::isTrashDraftName(name)) return false;
+    struct stat st {};
+    if (fstatat(info.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+        st.st_nlink == 1)
+      bytes += int64_t(st.st_blocks) * 512;
+    return true;
+  });
+  return bytes;
+}
+
 std::optional<FailureReason> removeEverything(const std::string&) { return std::nullopt; }
 
 // Removes the info file `name` of an item that is gone; done when it is
@@ -192,8 +209,11 @@ std::optional<CleanupItem> TrashEmptier::scan(const CleanupTarget& target, const
   for (const TrashFolder* folder : {&trash.files, &trash.info}) {
     std::vector<std::string> names;
     if (folder->state == State::Present) platform::directoryNamesAt(folder->fd.get(), names);
+    // A draft left by a move that was cut short stands for no item, and
+    // no Trash client lists it: nothing to offer (emptying takes it along).
+    const int64_t drafts = folder == &trash.info ? setDraftsAside(*folder, names) : 0;
     holdsAnything = holdsAnything || !names.empty();
-    const int64_t size = sizeOf(*folder);
+    const int64_t size = std::max<int64_t>(sizeOf(*folder) - drafts, 0);
     item.measuredParts.push_back({folder->identity, size});
     item.sizeBytes += size;
   }

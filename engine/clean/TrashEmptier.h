@@ -50,8 +50,9 @@ class TrashEmptier {
 
   // The row measured when its paths are ctx's Trash "files" and "info"
   // folders and the Trash passes its gate: offered whenever either folder
-  // holds any entry, even of 0 bytes (the size is then at least 1). Both
-  // folders are parts, in that order. Absent otherwise.
+  // holds any entry, even of 0 bytes (the size is then at least 1). A
+  // draft record in "info" (platform/core/TrashDraft.h) is no entry and
+  // adds no bytes. Both folders are parts, in that order. Absent otherwise.
   static std::optional<CleanupItem> scan(const CleanupTarget& target, const platform::EngineContext& ctx);
 
   // For every name in files/: files/NAME is removed, and only once it is

@@ -12,14 +12,13 @@
 #include "base/Uuid.h"
 #include "platform/core/FileDescriptor.h"
 #include "platform/core/PrivateFolder.h"
+#include "platform/core/TrashDraft.h"
 
 namespace tidewell::platform {
 
 namespace {
 
 constexpr const char* kInfoExtension = ".trashinfo";
-// A record being written: hidden, and not a .trashinfo file.
-constexpr const char* kDraftExtension = ".writing";
 constexpr size_t kNameMax = 255;
 // Room for the extension and a ".NNNNNN" counter within one file name.
 constexpr size_t kLongestBase = kNameMax - 10 - 7;
@@ -178,7 +177,7 @@ std::string TrashDirectory::claim(std::string_view itemName, std::string_view in
   std::string draft;
   int failure = EEXIST;
   for (int tries = 0; tries < kDraftTries && draft.empty(); ++tries) {
-    std::string name = "." + base::randomUuid() + kDraftExtension;
+    std::string name = newTrashDraftName();
     const int error = writeRecord(name, infoText);
     if (error == 0)
       draft = std::move(name);

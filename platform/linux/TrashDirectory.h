@@ -40,8 +40,8 @@ class TrashDirectory {
   const std::string& path() const { return path_; }
 
   // Claims a name for an item called itemName: writes infoText whole and
-  // synced into a draft in "info" (hidden, not ending in .trashinfo, so no
-  // client lists it), then links the draft to info/NAME.trashinfo, which
+  // synced into a draft in "info" (platform/core/TrashDraft.h: no client
+  // lists it), then links the draft to info/NAME.trashinfo, which
   // succeeds only while that name is free, and removes the draft; so a
   // record under a claimed name always holds its whole text. (A file
   // system without hard links gets the record created exclusively in

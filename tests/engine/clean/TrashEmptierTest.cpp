@@ -164,6 +164,55 @@ TEST(TrashEmptier, OfferedWheneverEitherFolderHoldsAnything) {
   }
 }
 
+// A draft left in info/ by a move that was killed half way is no Trash
+// content: no client lists it, so Clean offers no bytes for it. Empty
+// Trash still takes it along with real items.
+TEST(TrashEmptier, ADraftLeftByAKilledMoveIsNoTrashContent) {
+  constexpr const char* kDraft = ".6F1C2D3E-0A4B-4C5D-8E9F-A0B1C2D3E4F5.writing";
+  constexpr const char* kOtherDraft = ".0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d.writing";
+  struct Case {
+    const char* what;
+    bool withItem;
+    // Leaves the drafts in info/, given its path.
+    std::function<void(const std::string& info)> leaveDrafts;
+  };
+  const std::vector<Case> cases = {
+      {"only a stale draft", false,
+       [&](const std::string& info) { writeFile(info + "/" + kDraft, kInfoText); }},
+      {"two stale drafts", false,
+       [&](const std::string& info) {
+         writeFile(info + "/" + kDraft, kInfoText);
+         writeFile(info + "/" + kOtherDraft, std::string(10'000, 'x'));
+       }},
+      {"an item and a stale draft", true,
+       [&](const std::string& info) { writeFile(info + "/" + kDraft, kInfoText); }},
+      // Killed after linking its record, before removing the draft: both
+      // names hold the record's one copy, which is the item's.
+      {"an item whose record is still linked from its draft", true,
+       [&](const std::string& info) {
+         ASSERT_EQ(link((info + "/notes.txt.trashinfo").c_str(), (info + "/" + kDraft).c_str()), 0);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TrashFixture t;
+    t.fx.add({folder(".local/share/Trash/files"), folder(".local/share/Trash/info")});
+    if (c.withItem) t.trash("Documents/notes.txt", 3000);
+    const int64_t content = DiskScanner::allocatedSize(t.files()) + DiskScanner::allocatedSize(t.info());
+    c.leaveDrafts(t.info());
+    t.ageInfoFiles();
+
+    const auto item = t.scan();
+    EXPECT_EQ(item.has_value(), c.withItem) << (item ? item->sizeBytes : 0) << " bytes offered";
+    if (!item || !c.withItem) continue;
+    EXPECT_EQ(item->sizeBytes, content);
+    EXPECT_EQ(DiskScanner::clean(*item, t.ctx).failedTitle, std::nullopt);
+    EXPECT_TRUE(namesIn(t.files()).empty());
+    EXPECT_TRUE(namesIn(t.info()).empty());
+    EXPECT_TRUE(t.sentinelIntact());
+  }
+}
+
 // The seam stands for whatever stops a removal half way: a read-only
 // folder inside the item (which root would ignore), a crash, a full disk.
 TEST(TrashEmptier, AnItemThatCannotGoKeepsItsInfo) {
