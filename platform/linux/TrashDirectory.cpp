@@ -146,10 +146,12 @@ std::optional<TrashDirectory> TrashDirectory::openTop(const std::string& topDire
   return opened;
 }
 
-int TrashDirectory::writeRecord(const std::string& fileName, std::string_view infoText) const {
+int TrashDirectory::writeRecord(const std::string& fileName, std::string_view infoText,
+                                const std::function<void()>& created) const {
   FileDescriptor info(
       openat(info_.get(), fileName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
   if (!info.ok()) return errno;
+  if (created) created();
   if (!writeAll(info.get(), infoText) || fsync(info.get()) != 0 || ::close(info.release()) != 0) {
     const int error = errno ? errno : EIO;
     unlinkat(info_.get(), fileName.c_str(), 0);
@@ -158,14 +160,21 @@ int TrashDirectory::writeRecord(const std::string& fileName, std::string_view in
   return 0;
 }
 
-int TrashDirectory::takeName(const std::string& draft, const std::string& infoName,
-                             std::string_view infoText) const {
-  if (draft.empty()) return writeRecord(infoName, infoText);
-  return linkat(info_.get(), draft.c_str(), info_.get(), infoName.c_str(), 0) == 0 ? 0 : errno;
+int TrashDirectory::takeName(const std::string& draft, const std::string& infoName, std::string_view infoText,
+                             const ClaimSeams& seams) const {
+  const auto named = [&seams] {
+    if (seams.after) seams.after(ClaimStep::named);
+  };
+  if (draft.empty()) return writeRecord(infoName, infoText, named);
+  const int linked = seams.link ? seams.link(info_.get(), draft.c_str(), infoName.c_str())
+                                : linkat(info_.get(), draft.c_str(), info_.get(), infoName.c_str(), 0);
+  if (linked != 0) return errno;
+  named();
+  return 0;
 }
 
 std::string TrashDirectory::claim(std::string_view itemName, std::string_view infoText,
-                                  const std::function<void()>& beforeNaming) const {
+                                  const ClaimSeams& seams) const {
   if (infoText.empty() || itemName.find_first_of(std::string_view("/\0", 2)) != std::string_view::npos) {
     errno = EINVAL;
     return {};
@@ -190,20 +199,20 @@ std::string TrashDirectory::claim(std::string_view itemName, std::string_view in
     errno = failure;
     return {};
   }
-  if (beforeNaming) beforeNaming();
+  if (seams.after) seams.after(ClaimStep::draftWritten);
 
   const std::string base = baseName(itemName);
   std::string claimed;
   for (int n = 1; n <= kMostTries; ++n) {
     std::string name = n == 1 ? base : base + "." + std::to_string(n);
     const std::string infoName = name + kInfoExtension;
-    int error = takeName(draft, infoName, infoText);
+    int error = takeName(draft, infoName, infoText, seams);
     if (!draft.empty() && (error == EPERM || error == EOPNOTSUPP)) {
       // A file system without hard links (FAT, exFAT): the only exclusive
       // claim it offers is creating the record in place.
       unlinkat(info_.get(), draft.c_str(), 0);
       draft.clear();
-      error = takeName(draft, infoName, infoText);
+      error = takeName(draft, infoName, infoText, seams);
     }
     if (error == EEXIST) continue;
     if (error != 0) {

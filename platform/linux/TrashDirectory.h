@@ -39,6 +39,20 @@ class TrashDirectory {
   // The folder holding "files" and "info".
   const std::string& path() const { return path_; }
 
+  // The points of a claim a test may stop it at: the draft is written
+  // whole (no name claimed yet); the claimed info/NAME.trashinfo exists
+  // (linked from the whole draft, or, on a file system without hard links,
+  // created and not yet written).
+  enum class ClaimStep { draftWritten, named };
+
+  // What tests put in a claim's way. link stands in for
+  // linkat(infoFd, from, infoFd, to, 0): 0, or -1 with errno set. after is
+  // called after each step; tests stop the process there.
+  struct ClaimSeams {
+    std::function<int(int infoFd, const char* from, const char* to)> link;
+    std::function<void(ClaimStep)> after;
+  };
+
   // Claims a name for an item called itemName: writes infoText whole and
   // synced into a draft in "info" (platform/core/TrashDraft.h: no client
   // lists it), then links the draft to info/NAME.trashinfo, which
@@ -51,10 +65,8 @@ class TrashDirectory {
   // "..", then NAME.2, NAME.3 and so on while a name is taken in "info" or
   // "files"; so it is never empty, "." or "..". Empty, with errno saying
   // why, when itemName holds "/" or NUL (EINVAL), or no record could be
-  // written or named. beforeNaming is called once the draft is written,
-  // right before it is named; tests stop the process there.
-  std::string claim(std::string_view itemName, std::string_view infoText,
-                    const std::function<void()>& beforeNaming = {}) const;
+  // written or named; nothing is then left in "info".
+  std::string claim(std::string_view itemName, std::string_view infoText, const ClaimSeams& seams = {}) const;
 
   // Renames the entry `name` of the folder parentFd into files/trashName,
   // never replacing anything there. When that fails the claimed info file
@@ -65,11 +77,14 @@ class TrashDirectory {
   TrashDirectory(std::string path, FileDescriptor files, FileDescriptor info);
   static std::optional<TrashDirectory> openInside(int trashFd, std::string path);
   // Writes infoText whole into the new file `fileName` of "info" and syncs
-  // it; 0, or the errno of the failure (the file is then removed).
-  int writeRecord(const std::string& fileName, std::string_view infoText) const;
+  // it, calling created once the file exists; 0, or the errno of the
+  // failure (the file is then removed).
+  int writeRecord(const std::string& fileName, std::string_view infoText,
+                  const std::function<void()>& created = {}) const;
   // Gives the written draft the name infoName, only when that is free; with
   // no draft, writes the record in place. 0, or the errno of the failure.
-  int takeName(const std::string& draft, const std::string& infoName, std::string_view infoText) const;
+  int takeName(const std::string& draft, const std::string& infoName, std::string_view infoText,
+               const ClaimSeams& seams) const;
 
   std::string path_;
   FileDescriptor files_;

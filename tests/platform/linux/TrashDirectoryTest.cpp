@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/Trash.h"
+#include "platform/core/TrashDraft.h"
 #include "testkit/support/ContainedRun.h"
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/TrashChecks.h"
@@ -82,30 +83,51 @@ TEST(TrashDirectory, AMoveNeverReplacesWhatAppearedInFiles) {
 }
 
 TEST(TrashDirectory, AClaimCutShortLeavesNoRecordWithoutItsText) {
-  // The process dies part way through each claim, as a kill -9 would:
-  // a child stops dead at the seam, so nothing gets to clean up.
-  FixtureHome fx;
-  auto trash = TrashDirectory::openHome(fx.context().trashHome, fx.context().uid);
-  ASSERT_TRUE(trash);
-  ASSERT_EQ(trash->claim("kept.txt", kInfo), "kept.txt");
-  for (int round = 0; round < 3; ++round) {
+  // The process dies part way through a claim, as a kill -9 would: a child
+  // stops dead after one step, so nothing gets to clean up. A name claimed
+  // by then holds the whole record; anything else left is a draft, which
+  // no client lists.
+  using Step = TrashDirectory::ClaimStep;
+  struct Case {
+    const char* what;
+    Step step;
+    std::vector<std::string> records;
+    const char* next;  // what the same name claims afterwards
+  };
+  const Case cases[] = {
+      {"after the draft is written", Step::draftWritten, {"kept.txt.trashinfo"}, "notes.txt"},
+      {"once the name is claimed", Step::named, {"kept.txt.trashinfo", "notes.txt.trashinfo"}, "notes.txt.2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureHome fx;
+    auto trash = TrashDirectory::openHome(fx.context().trashHome, fx.context().uid);
+    ASSERT_TRUE(trash);
+    ASSERT_EQ(trash->claim("kept.txt", kInfo), "kept.txt");
+    TrashDirectory::ClaimSeams stop;
+    stop.after = [&](Step step) {
+      if (step == c.step) _exit(0);
+    };
     const testing::ContainedRun cut = testing::runContained([&]() -> std::string {
-      (void)trash->claim("notes.txt", kInfo, [] { _exit(0); });
-      throw std::runtime_error("the seam was never reached");
+      (void)trash->claim("notes.txt", kInfo, stop);
+      throw std::runtime_error("the step was never reached");
     });
-    ASSERT_TRUE(cut.ended) << round;
+    ASSERT_TRUE(cut.ended);
+
+    std::vector<std::string> records;
+    for (const std::string& name : namesIn(trash->path() + "/info")) {
+      if (!name.ends_with(".trashinfo")) {
+        EXPECT_TRUE(isTrashDraftName(name)) << name;
+        continue;
+      }
+      records.push_back(name);
+      EXPECT_EQ(readFile(trash->path() + "/info/" + name), kInfo) << name;
+    }
+    EXPECT_EQ(records, c.records);
+    const std::string next = trash->claim("notes.txt", kInfo);
+    EXPECT_EQ(next, c.next);
+    EXPECT_EQ(readFile(trash->path() + "/info/" + next + ".trashinfo"), kInfo);
   }
-  // What a Trash client lists is whole; the name that was being claimed
-  // is still free.
-  std::vector<std::string> records;
-  for (const std::string& name : namesIn(trash->path() + "/info")) {
-    if (!name.ends_with(".trashinfo")) continue;
-    records.push_back(name);
-    EXPECT_EQ(readFile(trash->path() + "/info/" + name), kInfo) << name;
-  }
-  EXPECT_EQ(records, std::vector<std::string>{"kept.txt.trashinfo"});
-  EXPECT_EQ(trash->claim("notes.txt", kInfo), "notes.txt");
-  EXPECT_EQ(readFile(trash->path() + "/info/notes.txt.trashinfo"), kInfo);
 }
 
 TEST(TrashDirectory, ClaimsNextNamesAndRefusesEmptyOnes) {
