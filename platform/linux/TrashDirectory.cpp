@@ -75,6 +75,29 @@ std::optional<TrashDirectory> refused(FailureReason* why, Kind kind, int code = 
   return std::nullopt;
 }
 
+// What link() answers when the file system makes no hard links, so the
+// record is created in place instead: ENOSYS (a FUSE file system without
+// a link operation), EOPNOTSUPP alias ENOTSUP, EPERM (Linux's answer for
+// FAT and exFAT; its other causes, a folder, an immutable file or one of
+// another user, are never a draft just made) and EMLINK (the draft has a
+// single link, so the file system allows no second one). Anything else
+// refuses the move: EXDEV cannot come between two names of one folder,
+// and a full disk, a quota or an I/O error is no reason to write again.
+bool cannotLink(int error) {
+  switch (error) {
+    case ENOSYS:
+    case EOPNOTSUPP:
+#if ENOTSUP != EOPNOTSUPP
+    case ENOTSUP:
+#endif
+    case EPERM:
+    case EMLINK:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool writeAll(int fd, std::string_view text) {
   while (!text.empty()) {
     ssize_t n = ::write(fd, text.data(), text.size());
@@ -207,9 +230,9 @@ std::string TrashDirectory::claim(std::string_view itemName, std::string_view in
     std::string name = n == 1 ? base : base + "." + std::to_string(n);
     const std::string infoName = name + kInfoExtension;
     int error = takeName(draft, infoName, infoText, seams);
-    if (!draft.empty() && (error == EPERM || error == EOPNOTSUPP)) {
-      // A file system without hard links (FAT, exFAT): the only exclusive
-      // claim it offers is creating the record in place.
+    if (!draft.empty() && cannotLink(error)) {
+      // The only exclusive claim such a file system offers is creating the
+      // record in place.
       unlinkat(info_.get(), draft.c_str(), 0);
       draft.clear();
       error = takeName(draft, infoName, infoText, seams);

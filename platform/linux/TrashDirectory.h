@@ -58,14 +58,15 @@ class TrashDirectory {
   // lists it), then links the draft to info/NAME.trashinfo, which
   // succeeds only while that name is free, and removes the draft; so a
   // record under a claimed name always holds its whole text. (A file
-  // system without hard links gets the record created exclusively in
-  // place.) NAME is itemName, shortened when it leaves no room for the
-  // extension (between characters when it is valid UTF-8, else between
-  // bytes), replaced by a generated "item-UUID" when it is empty, "." or
-  // "..", then NAME.2, NAME.3 and so on while a name is taken in "info" or
-  // "files"; so it is never empty, "." or "..". Empty, with errno saying
-  // why, when itemName holds "/" or NUL (EINVAL), or no record could be
-  // written or named; nothing is then left in "info".
+  // system that cannot link, answering ENOSYS, EOPNOTSUPP, EPERM or
+  // EMLINK, gets the record created exclusively in place; any other
+  // failure of the link refuses.) NAME is itemName, shortened when it
+  // leaves no room for the extension (between characters when it is valid
+  // UTF-8, else between bytes), replaced by a generated "item-UUID" when it
+  // is empty, "." or "..", then NAME.2, NAME.3 and so on while a name is
+  // taken in "info" or "files"; so it is never empty, "." or "..". Empty,
+  // with errno saying why, when itemName holds "/" or NUL (EINVAL), or no
+  // record could be written or named; nothing is then left in "info".
   std::string claim(std::string_view itemName, std::string_view infoText, const ClaimSeams& seams = {}) const;
 
   // Renames the entry `name` of the folder parentFd into files/trashName,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "platform/core/Trash.h"
 #include "platform/core/TrashDraft.h"
+#include "platform/linux/TrashInfo.h"
 #include "testkit/support/ContainedRun.h"
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/TrashChecks.h"
@@ -127,6 +129,69 @@ TEST(TrashDirectory, AClaimCutShortLeavesNoRecordWithoutItsText) {
     const std::string next = trash->claim("notes.txt", kInfo);
     EXPECT_EQ(next, c.next);
     EXPECT_EQ(readFile(trash->path() + "/info/" + next + ".trashinfo"), kInfo);
+  }
+}
+
+// A file system that cannot link gets its record created exclusively in
+// place; any other failure of the link refuses the move and leaves nothing.
+TEST(TrashDirectory, OnlyAFileSystemThatCannotLinkGetsItsRecordInPlace) {
+  struct Case {
+    const char* what;
+    int error;
+    bool inPlace;
+  };
+  const Case cases[] = {
+      {"ENOSYS: a FUSE file system without link", ENOSYS, true},
+      {"EOPNOTSUPP, also spelled ENOTSUP", EOPNOTSUPP, true},
+      {"EPERM: no hard links at all (FAT)", EPERM, true},
+      {"EMLINK: a lone link is already the most", EMLINK, true},
+      {"EXDEV: cannot be within one folder", EXDEV, false},
+      {"ENOSPC", ENOSPC, false},
+      {"EDQUOT", EDQUOT, false},
+      {"EIO", EIO, false},
+      {"EROFS", EROFS, false},
+      {"EACCES", EACCES, false},
+      {"ENOENT: the draft was taken away", ENOENT, false},
+      {"EEXIST for every name", EEXIST, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FixtureHome fx;
+    fx.addOutside({testing::file("victim/sentinel", 1000)});
+    writeFile(fx.path("Documents/notes.txt"), "mine");
+    auto trash = TrashDirectory::openHome(fx.context().trashHome, fx.context().uid);
+    ASSERT_TRUE(trash);
+    const std::string files = trash->path() + "/files";
+    const std::string info = trash->path() + "/info";
+    int links = 0;
+    TrashDirectory::ClaimSeams seams;
+    seams.link = [&](int, const char*, const char*) {
+      ++links;
+      errno = c.error;
+      return -1;
+    };
+
+    const std::string name =
+        trash->claim("notes.txt", trashInfoText(fx.path("Documents/notes.txt"), std::time(nullptr)), seams);
+    const int error = errno;
+    EXPECT_EQ(name, c.inPlace ? "notes.txt" : "") << "errno " << error;
+    if (c.inPlace && name == "notes.txt") {
+      EXPECT_EQ(links, 1) << "one refusal is enough";
+      Folder documents(fx.path("Documents"));
+      EXPECT_TRUE(trash->moveIn(documents.fd(), "notes.txt", name));
+      EXPECT_EQ(namesIn(info), std::vector<std::string>{"notes.txt.trashinfo"});
+      const auto record = testing::readTrashInfo(info + "/notes.txt.trashinfo");
+      ASSERT_TRUE(record);
+      EXPECT_EQ(record->path, fx.path("Documents/notes.txt"));
+      EXPECT_EQ(readFile(files + "/notes.txt"), "mine");
+      EXPECT_FALSE(exists(fx.path("Documents/notes.txt")));
+    } else if (!c.inPlace) {
+      EXPECT_EQ(error, c.error);
+      EXPECT_TRUE(namesIn(info).empty()) << "neither a record nor a draft";
+      EXPECT_TRUE(namesIn(files).empty());
+      EXPECT_EQ(readFile(fx.path("Documents/notes.txt")), "mine");
+    }
+    EXPECT_EQ(readFile(fx.outside("victim/sentinel")).size(), 1000u);
   }
 }
 
