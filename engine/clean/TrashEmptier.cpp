@@ -280,8 +280,11 @@ DiskScanner::CleanResult TrashEmptier::clean(const CleanupItem& item, const Engi
     std::vector<std::string> names;
     if (!platform::directoryNamesAt(trash.info.fd.get(), names)) fail({Kind::listFailed, errno});
     for (const std::string& name : names) {
-      if (name.size() > kInfoExtension.size() && name.ends_with(kInfoExtension)) {
-        if (holds(trash.files, name.substr(0, name.size() - kInfoExtension.size()))) continue;
+      const bool record = name.size() > kInfoExtension.size() && name.ends_with(kInfoExtension);
+      if (record && holds(trash.files, name.substr(0, name.size() - kInfoExtension.size()))) continue;
+      // A fresh record or draft may be a move under way: removing it would
+      // fail that move. Only stale ones are left by moves that were cut short.
+      if (record || platform::isTrashDraftName(name)) {
         struct stat st {};
         if (fstatat(trash.info.fd.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISREG(st.st_mode) && st.st_mtime > started - kFreshInfoSeconds) continue;

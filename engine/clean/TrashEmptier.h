@@ -41,8 +41,8 @@ class TrashEmptier {
   using ItemRemover = std::function<platform::Attempt(int filesFd, const std::string& filesPath,
                                                       const std::string& name, int64_t& releasedBytes)>;
 
-  // An info file without its item younger than this is kept: another
-  // client may be between claiming the name and moving the item in.
+  // An info file without its item, or a draft, younger than this is kept:
+  // another client may be between claiming the name and moving the item in.
   static constexpr int kFreshInfoSeconds = 60;
 
   // The catalog's "trash" row (by its id).
@@ -57,8 +57,8 @@ class TrashEmptier {
 
   // For every name in files/: files/NAME is removed, and only once it is
   // completely gone is info/NAME.trashinfo removed. Then every entry of
-  // info/ whose item is not in files/ goes (an info file younger than
-  // kFreshInfoSeconds stays). The item fails when the Trash no longer
+  // info/ whose item is not in files/ goes (an info file or a draft
+  // younger than kFreshInfoSeconds stays). The item fails when the Trash no longer
   // passes its gate, is not the one measured, or anything in it could not
   // be removed (the reason names the first such cause); a Trash that
   // vanished frees 0 and is not failed. freedBytes is what the emptying

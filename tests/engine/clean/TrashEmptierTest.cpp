@@ -213,6 +213,23 @@ TEST(TrashEmptier, ADraftLeftByAKilledMoveIsNoTrashContent) {
   }
 }
 
+// A draft written a moment ago belongs to a move under way, which would
+// fail if Empty Trash took its draft before the draft is named.
+TEST(TrashEmptier, AFreshDraftOutlivesEmptyTrash) {
+  constexpr const char* kDraft = ".6F1C2D3E-0A4B-4C5D-8E9F-A0B1C2D3E4F5.writing";
+  TrashFixture t;
+  t.trash("Documents/notes.txt", 3000);
+  t.ageInfoFiles();
+  writeFile(t.info() + "/" + kDraft, kInfoText);
+
+  const auto item = t.scan();
+  ASSERT_TRUE(item);
+  EXPECT_EQ(DiskScanner::clean(*item, t.ctx).failedTitle, std::nullopt);
+  EXPECT_TRUE(namesIn(t.files()).empty());
+  EXPECT_EQ(namesIn(t.info()), std::vector<std::string>{kDraft});
+  EXPECT_TRUE(t.sentinelIntact());
+}
+
 // The seam stands for whatever stops a removal half way: a read-only
 // folder inside the item (which root would ignore), a crash, a full disk.
 TEST(TrashEmptier, AnItemThatCannotGoKeepsItsInfo) {
