@@ -6,9 +6,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "base/Paths.h"
@@ -17,6 +19,7 @@
 namespace tidewell::platform {
 namespace {
 
+using testing::file;
 using testing::FixtureHome;
 using testing::folder;
 using testing::identityAt;
@@ -119,6 +122,39 @@ TEST(ReachedItem, AFolderThatIsALinkWhenWalkedIsRefused) {
     struct stat st {};
     ASSERT_TRUE(link->look(st));
     EXPECT_TRUE(S_ISLNK(st.st_mode));
+  }
+}
+
+TEST(ReachedItem, IsGoneOnlyWhenNothingIsThereWithoutALinkOnTheWay) {
+  FixtureHome fx({file("Documents/deep/a.txt", 10), file("Documents/file", 10),
+                  symlink("Documents/away", "{root}/victim"), symlink("Documents/dangling", "{root}/nowhere"),
+                  symlink("Documents/link-item", "{root}/victim/x"), folder("Locked/inner")});
+  fx.addOutside({folder("victim")});
+  struct Case {
+    const char* what;
+    std::string root;
+    std::string path;
+    bool gone;
+  };
+  const Case cases[] = {
+      {"the item is missing", fx.home(), fx.path("Documents/deep/b.txt"), true},
+      {"a folder on the way is missing", fx.home(), fx.path("Documents/missing/x/b.txt"), true},
+      {"a folder on the way is a file", fx.home(), fx.path("Documents/file/b.txt"), true},
+      {"the item is there", fx.home(), fx.path("Documents/deep/a.txt"), false},
+      {"the item is a dangling link", fx.home(), fx.path("Documents/link-item"), false},
+      {"a link on the way, leading nowhere", fx.home(), fx.path("Documents/dangling/b.txt"), false},
+      {"a link on the way, to a folder without it", fx.home(), fx.path("Documents/away/b.txt"), false},
+      {"not below the root", fx.path("Documents/deep"), fx.path("Documents/file/b.txt"), false},
+      {"the root itself", fx.home(), fx.home(), false},
+      {"a missing root", fx.path("Nowhere"), fx.path("Nowhere/b.txt"), false},
+      {"from the top", "/", fx.path("Documents/missing/b.txt"), true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ReachedItem::isGone(c.root, c.path), c.gone) << c.what;
+  // A folder that cannot be searched tells nothing.
+  if (geteuid() != 0) {
+    ASSERT_EQ(chmod(fx.path("Locked").c_str(), 0), 0);
+    EXPECT_FALSE(ReachedItem::isGone(fx.home(), fx.path("Locked/inner/b.txt")));
+    chmod(fx.path("Locked").c_str(), 0755);
   }
 }
 
