@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/clean/DiskScanner.h"
+#include "testkit/support/ContainedRun.h"
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/RootFixtures.h"
+#include "testkit/support/SyscallFilter.h"
 #include "tests/engine/clean/DiskScannerFixtures.h"
 #include "tests/engine/safety/CleanRace.h"
 #include "tests/engine/walk/BindMount.h"
@@ -545,6 +548,29 @@ TEST(DiskScannerClean, AFolderSwappedForALinkNeverLeadsOutside) {
     const auto count = raceCleaning(fx, twin, kRaceRounds, kRaceBudget);
     if (!count.ran) GTEST_SKIP() << "this file system cannot exchange entries";
     expectOnlyOwnPartsCleaned(count);
+    EXPECT_TRUE(sentinelIntact(fx));
+  }
+}
+
+// The same where openat2 answers ENOSYS, as on a kernel without it: the
+// folders are reached one step at a time, and still never through a link.
+TEST(DiskScannerClean, AFolderSwappedForALinkNeverLeadsOutsideStepByStep) {
+  for (const OutsideTwin twin : {OutsideTwin::SameFile, OutsideTwin::Nothing}) {
+    SCOPED_TRACE(describe(twin));
+    FixtureHome fx({folder(".cache"), symlink("cache-decoy", "{root}/victim/cache")});
+    fx.addOutside({folder("victim/cache"), file(kSentinel, 1000)});
+    const auto run = runContained(
+        [&]() -> std::string {
+          if (!failSystemCall(SYS_openat2, ENOSYS)) return "no filter";
+          return raceCleaning(fx, twin, kRaceRounds, kRaceBudget).record();
+        },
+        std::chrono::seconds(30));
+    ASSERT_TRUE(run.ended);
+    if (run.text == "no filter") GTEST_SKIP() << "the kernel refuses a seccomp filter here";
+    const auto count = CleanRaceCount::fromRecord(run.text);
+    ASSERT_TRUE(count) << run.text;
+    if (!count->ran) GTEST_SKIP() << "this file system cannot exchange entries";
+    expectOnlyOwnPartsCleaned(*count);
     EXPECT_TRUE(sentinelIntact(fx));
   }
 }

@@ -5,16 +5,21 @@
 #include "platform/core/ReachedItem.h"
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 
 #include "base/Paths.h"
+#include "testkit/support/ContainedRun.h"
 #include "testkit/support/FixtureHome.h"
+#include "testkit/support/SyscallFilter.h"
 
 namespace tidewell::platform {
 namespace {
@@ -23,6 +28,8 @@ using testing::file;
 using testing::FixtureHome;
 using testing::folder;
 using testing::identityAt;
+using testing::readFile;
+using testing::runContained;
 using testing::symlink;
 using testing::writeFile;
 
@@ -123,6 +130,51 @@ TEST(ReachedItem, AFolderThatIsALinkWhenWalkedIsRefused) {
     ASSERT_TRUE(link->look(st));
     EXPECT_TRUE(S_ISLNK(st.st_mode));
   }
+}
+
+// Where the kernel has no openat2, or a filter answers it with an error,
+// the folders are opened one step at a time instead: the reach succeeds
+// all the same, and a link on the way is refused all the same.
+TEST(ReachedItem, WithoutOpenat2TheStepsReachItAndStillRefuseALink) {
+  FixtureHome fx({folder("Documents/deep/er"), symlink("Documents/box", "{root}/victim/box"),
+                  symlink("Linked", "{home}/Documents/deep")});
+  fx.addOutside({folder("victim/box/deeper")});
+  writeFile(fx.path("Documents/deep/er/a.txt"), "a");
+  writeFile(fx.outside("victim/box/item"), "outside");
+  const auto deep = identityAt(fx.path("Documents/deep/er"));
+  ASSERT_TRUE(deep);
+  for (const int error : {ENOSYS, EPERM}) {
+    SCOPED_TRACE(std::string("openat2 answers ") + strerrordesc_np(error));
+    // What went wrong, one line each; "" when all went right.
+    const auto run = runContained([&]() -> std::string {
+      if (!testing::failSystemCall(SYS_openat2, error)) return "no filter";
+      open_how how{};
+      how.flags = O_RDONLY | O_DIRECTORY;
+      errno = 0;
+      if (syscall(SYS_openat2, AT_FDCWD, fx.home().c_str(), &how, sizeof how) != -1 || errno != error)
+        return "openat2 was not filtered\n";
+      std::string trouble;
+      for (const ReachedItem::Walk walk : kWalks) {
+        const std::string name = describe(walk);
+        for (const std::string& path : {fx.path("Documents/deep/er/a.txt"), fx.path("Linked/er/a.txt")}) {
+          const auto reached = ReachedItem::reach(fx.home(), path, walk);
+          if (!reached) {
+            trouble += name + ": " + path + " not reached\n";
+          } else if (identityOf(reached->parentFd()) != *deep || !reached->holds(*identityAt(path))) {
+            trouble += name + ": " + path + " reached in the wrong folder\n";
+          }
+        }
+        for (const std::string& path : {fx.path("Documents/box/item"), fx.path("Documents/box/deeper/item")})
+          if (ReachedItem::walkTo(fx.home(), path, walk))
+            trouble += name + ": " + path + " reached through a link\n";
+      }
+      return trouble;
+    });
+    ASSERT_TRUE(run.ended);
+    if (run.text == "no filter") GTEST_SKIP() << "the kernel refuses a seccomp filter here";
+    EXPECT_EQ(run.text, "");
+  }
+  EXPECT_EQ(readFile(fx.outside("victim/box/item")), "outside");
 }
 
 TEST(ReachedItem, IsGoneOnlyWhenNothingIsThereWithoutALinkOnTheWay) {
