@@ -3,7 +3,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,8 @@
 #include "engine/safety/SafeRemover.h"
 #include "engine/walk/TreeWalker.h"
 #include "platform/core/DirectoryListing.h"
-#include "platform/core/NothingThere.h"
+#include "platform/core/PhysicalPath.h"
+#include "platform/core/ReachedItem.h"
 #include "platform/core/VolumeCapacity.h"
 
 namespace tidewell::engine {
@@ -38,6 +38,33 @@ void addPart(CleanupItem& item, const std::string& path, const platform::EngineC
   item.resolvedPaths.push_back(path);
   item.measuredParts.push_back({identity, size});
   item.sizeBytes += size;
+}
+
+// The root of the area a part is reached from: the temporary root it
+// physically lies below, "/" when it is itself a temporary root (the
+// "user-temp" row: its folder lies outside every area, and is reached from
+// the top without a link), else the home.
+std::string areaOf(const std::string& path, const PathSafety::PhysicalAreas& areas,
+                   const platform::EngineContext& ctx) {
+  const auto located = platform::physicalLocation(path);
+  if (!located) return ctx.home;
+  for (size_t i = 0; i < areas.temporaryRoots.size() && i < ctx.temporaryRoots.size(); ++i) {
+    if (*located == areas.temporaryRoots[i]) return "/";
+    if (base::isBelow(*located, areas.temporaryRoots[i])) return ctx.temporaryRoots[i];
+  }
+  return ctx.home;
+}
+
+// The gate for each entry below a part: it must pass both as the user
+// spells it (below the part's path as written) and where it physically
+// lies (below the folder reached), judged against the physical areas.
+SafeRemover::Gate childGate(const platform::ReachedItem& part, const PathSafety::PhysicalAreas& areas,
+                            const platform::EngineContext& ctx) {
+  return [&part, &areas, &ctx](const std::string& below) -> std::optional<platform::FailureReason> {
+    const std::string_view rest = std::string_view(below).substr(part.path().size());
+    if (auto refused = PathSafety::refusal(part.written() + std::string(rest), ctx)) return refused;
+    return PathSafety::refusal(below, areas.home, areas.temporaryRoots, ctx.extraUserFolders);
+  };
 }
 
 }  // namespace
@@ -80,24 +107,35 @@ DiskScanner::CleanResult DiskScanner::clean(const CleanupItem& item, const platf
   // the tool itself), and a file unlinked here may still be held by a link
   // elsewhere.
   int64_t released = 0;
-  const auto refusalOf = [&ctx](const std::string& path) { return PathSafety::refusal(path, ctx); };
+  const PathSafety::PhysicalAreas areas = PathSafety::physicalAreas(ctx);
   for (size_t i = 0; i < item.resolvedPaths.size(); ++i) {
     const std::string& path = item.resolvedPaths[i];
     const MeasuredPart* part = i < item.measuredParts.size() ? &item.measuredParts[i] : nullptr;
-    SafeRemover::Cleared cleared;
+    const std::string area = areaOf(path, areas, ctx);
+    std::optional<platform::ReachedItem> reached;
+    std::optional<platform::FailureReason> refused;
     if (!part)
-      cleared.reason = platform::FailureReason{Kind::notScanned};
+      refused = platform::FailureReason{Kind::notScanned};
     else if (ctx.isMountPoint(path))
-      cleared.reason = platform::FailureReason{Kind::mountPoint};
+      refused = platform::FailureReason{Kind::mountPoint};
     else
-      cleared.reason = PathSafety::physicalRefusal(path, ctx);
-    if (cleared.reason) {
-      // A part that vanished is no failure, refused or not. Asked only
-      // here: the remover tells a vanished part itself.
-      struct stat st {};
-      if (lstat(path.c_str(), &st) != 0 && platform::isNothingThere(errno)) continue;
+      refused = PathSafety::physicalRefusal(path, ctx);
+    if (!refused) {
+      reached = platform::ReachedItem::reach(area, path);
+      // Judged again where the folder reached lies: a folder swapped for a
+      // link since was refused on the way, never followed.
+      refused = reached ? PathSafety::refusal(reached->path(), areas.home, areas.temporaryRoots,
+                                              ctx.extraUserFolders)
+                        : platform::FailureReason{Kind::unreachable};
+    }
+    SafeRemover::Cleared cleared;
+    if (refused) {
+      // A part that vanished is no failure, refused or not; a part whose
+      // folder is a link now may well be there still.
+      if (platform::ReachedItem::isGone(area, path)) continue;
+      cleared.reason = refused;
     } else {
-      cleared = SafeRemover::clear(path, part->identity, refusalOf);
+      cleared = SafeRemover::clear(*reached, part->identity, childGate(*reached, areas, ctx));
     }
     if (cleared.outcome == SafeRemover::Outcome::Refused ||
         cleared.outcome == SafeRemover::Outcome::Incomplete) {

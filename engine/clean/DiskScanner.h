@@ -46,12 +46,21 @@ class DiskScanner {
   static std::optional<CleanupItem> scan(const CleanupTarget& target, const platform::EngineContext& ctx);
 
   // Empties each folder part in place (the folder stays) and removes each
-  // file part, in order. A part is refused (and the item marked failed) when
-  // it is a mount point, when its physical location fails the gate, when it
-  // is no longer the file or folder measured (a symlink now, another inode),
-  // and so is each entry below it that the gate refuses (a credential);
-  // mount points below are not entered. A part that vanished (nothing there:
-  // ENOENT or ENOTDIR) is not a failure. freedBytes is what the cleaning
+  // file part, in order. Each part's folder is reached by descriptor from
+  // the physical root of its area without following a link
+  // (platform::ReachedItem): the temporary root it lies below, the top
+  // folder for a part that is itself a temporary root, else the home; the
+  // part is removed relative to that folder. A part is refused (and the
+  // item marked failed) when it is a mount point, when its physical
+  // location fails the gate, when its folder cannot be reached that way (a
+  // folder on the way is a link now), when the folder reached fails the
+  // gate, when it is no longer the file or folder measured (a symlink now,
+  // another inode), and so is each entry below it that the gate refuses (a
+  // credential), judged both as written and where it physically lies;
+  // mount points below are not entered. A part that vanished (nothing in
+  // its folder, or a folder on the way missing or a file, seen without
+  // following a link: ReachedItem::isGone) is not a failure; a part whose
+  // folder is a link now is. freedBytes is what the cleaning
   // itself gave back: the allocated bytes of each regular file it unlinked
   // whose last link that was (SafeRemover::Cleared). So a part that vanished
   // or was emptied since the scan frees 0, a file still linked from

@@ -160,11 +160,16 @@ std::optional<FailureReason> PathSafety::physicalRefusal(std::string_view path,
 
   // The home and the roots may themselves be reached through links; judge
   // the physical path against where they physically are.
-  const std::string home = platform::physicalPath(ctx.home).value_or(ctx.home);
-  std::vector<std::string> roots;
+  const PhysicalAreas areas = physicalAreas(ctx);
+  return refusal(*located, areas.home, areas.temporaryRoots, ctx.extraUserFolders);
+}
+
+PathSafety::PhysicalAreas PathSafety::physicalAreas(const platform::EngineContext& ctx) {
+  PhysicalAreas areas;
+  areas.home = platform::physicalPath(ctx.home).value_or(ctx.home);
   for (const std::string& root : ctx.temporaryRoots)
-    roots.push_back(platform::physicalPath(root).value_or(root));
-  return refusal(*located, home, roots, ctx.extraUserFolders);
+    areas.temporaryRoots.push_back(platform::physicalPath(root).value_or(root));
+  return areas;
 }
 
 bool PathSafety::touchesCredential(std::string_view path, const platform::EngineContext& ctx) {

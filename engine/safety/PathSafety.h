@@ -79,6 +79,16 @@ class PathSafety {
   static std::optional<platform::FailureReason> physicalRefusal(std::string_view path,
                                                                 const platform::EngineContext& ctx);
 
+  // ctx's home and temporary roots where they physically lie (each kept as
+  // written when it cannot be resolved), in ctx's order: a path that is
+  // already physical is judged by refusal(path, areas.home,
+  // areas.temporaryRoots, ctx.extraUserFolders).
+  struct PhysicalAreas {
+    std::string home;
+    std::vector<std::string> temporaryRoots;
+  };
+  static PhysicalAreas physicalAreas(const platform::EngineContext& ctx);
+
   // True when path, as given or where it physically lies (its parent
   // resolved), is a credential path, lies below one or holds one; each
   // credential is taken below the home as written and, when it exists,

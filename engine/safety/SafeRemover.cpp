@@ -288,14 +288,9 @@ bool isPlainName(const std::string& name) { return !name.empty() && name != "." 
 
 }  // namespace
 
-SafeRemover::Cleared SafeRemover::clear(const std::string& path, const FileIdentity& measured,
+SafeRemover::Cleared SafeRemover::clear(const platform::ReachedItem& part, const FileIdentity& measured,
                                         const Gate& refusalOf, const BeforeOpening& beforeOpening) {
-  if (path.empty() || path[0] != '/' || !isPlainName(std::string(base::lastComponent(path))))
-    return refusedFor({Kind::badPath});
-  platform::FileDescriptor parent(
-      open(std::string(base::parentPath(path)).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!parent.ok()) return unseen(Kind::openFailed, errno);
-  return clearAt(parent.get(), path, measured, refusalOf, beforeOpening);
+  return clearAt(part.parentFd(), part.path(), measured, refusalOf, beforeOpening);
 }
 
 SafeRemover::Cleared SafeRemover::clearAt(int parentFd, const std::string& path, const FileIdentity& measured,

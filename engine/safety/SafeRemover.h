@@ -1,15 +1,20 @@
 #pragma once
 // Empties a folder in place, or removes a file, without ever going through
-// a link or across a mount point, and only if what is at the path now is
-// the very file or folder that was measured (same device and inode).
+// a link or across a mount point, and only if what is there now is the
+// very file or folder that was measured (same device and inode).
 //
-// The part's parent is opened, the part is looked at there without
-// following it, refused when it is itself a mount point, opened with
-// O_NOFOLLOW and checked again through its descriptor; everything below is
-// removed relative to descriptors (unlinkat), sub-folders are opened with
-// O_NOFOLLOW | O_DIRECTORY and checked to be what was listed, a link is
-// unlinked as a link, and a folder on another mount is neither entered nor
-// removed. The folder itself is kept.
+// The part is never looked up by its path: its folder is held already,
+// reached by descriptor from the physical root of its area without
+// following any link (platform::ReachedItem), or opened by the caller
+// (clearAt). So a folder on the way swapped for a link cannot lead the
+// removal elsewhere, not even to a hard-linked twin of the part, which the
+// identity check alone could not tell apart. The part is looked at in that
+// folder without following it, refused when it is itself a mount point,
+// opened with O_NOFOLLOW and checked again through its descriptor;
+// everything below is removed relative to descriptors (unlinkat),
+// sub-folders are opened with O_NOFOLLOW | O_DIRECTORY and checked to be
+// what was listed, a link is unlinked as a link, and a folder on another
+// mount is neither entered nor removed. The folder itself is kept.
 //
 // Depth costs no call stack: the folders on the way down are an explicit
 // stack holding a bounded number of descriptors (a folder whose descriptor
@@ -26,6 +31,7 @@
 
 #include "engine/walk/FileIdentity.h"
 #include "platform/core/FailureReason.h"
+#include "platform/core/ReachedItem.h"
 
 namespace tidewell::engine {
 
@@ -33,7 +39,7 @@ class SafeRemover {
  public:
   enum class [[nodiscard]] Outcome{
       Removed,     // everything asked for is gone
-      Vanished,    // nothing was at the path any more (ENOENT or ENOTDIR)
+      Vanished,    // nothing was at its name in its folder any more (ENOENT or ENOTDIR)
       Refused,     // a link, a mount point, not the measured file or folder, or
                    // not inspectable: untouched
       Incomplete,  // some entries below were refused or could not be removed
@@ -62,13 +68,15 @@ class SafeRemover {
   // looked at, right before it is opened; tests swap it there.
   using BeforeOpening = std::function<void(const std::string& path)>;
 
-  // path: absolute, standardized. A folder is emptied and kept; anything
-  // else is unlinked.
-  static Cleared clear(const std::string& path, const FileIdentity& measured, const Gate& refusalOf,
+  // Clears the entry part.name() of the folder part holds: a folder is
+  // emptied and kept; anything else is unlinked. The gate and beforeOpening
+  // are asked with the paths below part.path(), where the part physically
+  // lies. Vanished when nothing is at that name in that folder.
+  static Cleared clear(const platform::ReachedItem& part, const FileIdentity& measured, const Gate& refusalOf,
                        const BeforeOpening& beforeOpening = {});
   // The same for the entry of the open folder parentFd (which stays the
-  // caller's) that path names, for a caller that holds the folder already:
-  // the folder is not looked up again by its path.
+  // caller's) that path names (its last component), for a caller that holds
+  // the folder already: the folder is not looked up again by its path.
   static Cleared clearAt(int parentFd, const std::string& path, const FileIdentity& measured,
                          const Gate& refusalOf, const BeforeOpening& beforeOpening = {});
 

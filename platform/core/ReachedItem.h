@@ -1,12 +1,13 @@
 #pragma once
-// An item reached by descriptor for a move that must not be raced: the
-// folder holding it is opened from the physical root of the item's area
-// (that folder resolved once) one folder at a time, never following a
-// link, so a folder swapped for a link on the way is refused rather than
-// followed. A gate judges the item where it physically lies (path()) and
-// what is there now through the held folder (look()); the move renames it
-// relative to that same folder, so nothing swapped in after the judgement
-// can send the move elsewhere. The item itself may be anything, a link
+// An item reached by descriptor for a move or a removal that must not be
+// raced: the folder holding it is opened from the physical root of the
+// item's area (that folder resolved once) one folder at a time, never
+// following a link, so a folder swapped for a link on the way is refused
+// rather than followed. A gate judges the item where it physically lies
+// (path()) and what is there now through the held folder (look()); the
+// move renames it, or the removal unlinks it, relative to that same
+// folder, so nothing swapped in after the judgement can send either
+// elsewhere. The item itself may be anything, a link
 // included (it is looked at, never followed). Move it from thread to
 // thread freely; one thread at a time.
 
@@ -44,6 +45,19 @@ class ReachedItem {
   // nothing is resolved, so any link on the way refuses it.
   static std::optional<ReachedItem> walkTo(const std::string& physicalRoot, const std::string& physicalPath,
                                            Walk walk = Walk::Kernel);
+
+  // Whether nothing is at path (absolute, in the area whose root folder is
+  // areaRoot) any more, told without following any link: from the area's
+  // physical root each folder of path as written is looked at and opened
+  // one step at a time, and the item looked at in the last. True only when
+  // a folder on the way, or the item itself, is missing, or a folder on
+  // the way is something else than a folder and not a link. False when
+  // anything is there, when a link stands on the way (one the user made or
+  // one swapped in: which, cannot be told), and when nothing can be told
+  // (the path is not below the root as written, the root cannot be
+  // resolved, a folder cannot be searched). So a part whose folder was
+  // swapped for a link is never taken for one that vanished.
+  static bool isGone(const std::string& areaRoot, const std::string& path);
 
   // The area's physical root.
   const std::string& root() const { return root_; }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <linux/openat2.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -98,6 +99,32 @@ std::optional<ReachedItem> ReachedItem::reach(const std::string& areaRoot, const
   auto reached = walkTo(*root, *located, walk);
   if (reached) reached->written_ = written;
   return reached;
+}
+
+bool ReachedItem::isGone(const std::string& areaRoot, const std::string& path) {
+  if (path.find('\0') != std::string::npos || areaRoot.find('\0') != std::string::npos) return false;
+  const std::string area = base::standardize(areaRoot);
+  const std::string written = base::standardize(path);
+  if (area.empty() || area[0] != '/' || !base::isBelow(written, area)) return false;
+  const auto root = physicalPath(area);
+  if (!root) return false;
+  FileDescriptor folder(open(root->c_str(), kFolderFlags));
+  if (!folder.ok()) return false;
+  std::string_view rest = std::string_view(written).substr(area == "/" ? 1 : area.size() + 1);
+  for (;;) {
+    const size_t slash = rest.find('/');
+    const std::string name(rest.substr(0, slash));
+    if (!isPlainName(name)) return false;
+    struct stat st {};
+    if (fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (slash == std::string_view::npos) return false;  // the item is there
+    if (S_ISLNK(st.st_mode)) return false;
+    if (!S_ISDIR(st.st_mode)) return true;  // nothing can be below a file
+    rest = rest.substr(slash + 1);
+    folder.reset(openat(folder.get(), name.c_str(), kFolderFlags));
+    // Gone since it was looked at; anything else it became cannot be told.
+    if (!folder.ok()) return errno == ENOENT;
+  }
 }
 
 bool ReachedItem::look(struct stat& out) const {

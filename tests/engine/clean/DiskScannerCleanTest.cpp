@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,9 +13,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/clean/DiskScanner.h"
+#include "testkit/support/ContainedRun.h"
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/RootFixtures.h"
+#include "testkit/support/SyscallFilter.h"
 #include "tests/engine/clean/DiskScannerFixtures.h"
+#include "tests/engine/safety/CleanRace.h"
 #include "tests/engine/walk/BindMount.h"
 
 namespace tidewell::engine {
@@ -423,6 +427,152 @@ TEST(DiskScannerClean, UnusableHomeOrMissingIdentityRefusesEveryPart) {
             (DiskScanner::CleanResult{0, item.target.title, FailureReason{Why::notScanned}}));
   EXPECT_TRUE(exists(fx.path("Library/Caches/app/a")));
   EXPECT_TRUE(sentinelIntact(fx));
+}
+
+// The "user-temp" row measured with ctx, whose temporary root it names.
+CleanupItem scannedTemporaryRoot(const FixtureHome&, const platform::EngineContext& ctx) {
+  for (const auto& target : CleanupTarget::catalog(ctx))
+    if (target.id == "user-temp") return DiskScanner::scan(target, ctx).value_or(CleanupItem{});
+  return {};
+}
+
+// The temporary root lies outside the home; a part that is the root
+// itself has its folder reached from the top, a part below it from the
+// root, and neither through a link.
+TEST(DiskScannerClean, TemporaryRootIsEmptiedOnlyWhereItLies) {
+  struct Case {
+    const char* name;
+    std::function<CleanupItem(const FixtureHome&, const platform::EngineContext&)> item;
+    std::function<void(FixtureHome&)> between;  // after the scan, before cleaning
+    std::optional<Why> failed;
+    std::vector<std::string> gone;     // below the fixture root
+    std::vector<std::string> survive;  // below the fixture root
+  };
+  const std::vector<Case> cases = {
+      {"the root emptied and kept",
+       scannedTemporaryRoot,
+       nullptr,
+       std::nullopt,
+       {"scratch/tmp/a", "scratch/tmp/sub"},
+       {"scratch/tmp"}},
+      {"a file below the root removed",
+       [](auto& fx, auto&) { return handMade({fx.outside("scratch/tmp/sub/b")}); },
+       nullptr,
+       std::nullopt,
+       {"scratch/tmp/sub/b"},
+       {"scratch/tmp/a", "scratch/tmp/sub"}},
+      {"the root swapped for a link after the scan refused",
+       scannedTemporaryRoot,
+       [](auto& fx) {
+         std::rename(fx.outside("scratch/tmp").c_str(), fx.outside("scratch/tmp-old").c_str());
+         fx.addOutside({symlink("scratch/tmp", "{root}/victim")});
+       },
+       Why::outsideAreas,  // the link is no temporary root, and lies outside the home
+       {},
+       {"scratch/tmp-old/a", "scratch/tmp-old/sub/b", "victim/data"}},
+      {"a file below the root whose folder leads to its twin now refused",
+       [](auto& fx, auto&) { return handMade({fx.outside("scratch/tmp/sub/b")}); },
+       [](auto& fx) {
+         fx.addOutside({hardlink("victim/sub/b", "scratch/tmp/sub/b")});
+         std::rename(fx.outside("scratch/tmp/sub").c_str(), fx.outside("scratch/tmp/sub-old").c_str());
+         fx.addOutside({symlink("scratch/tmp/sub", "{root}/victim/sub")});
+       },
+       Why::outsideAreas,
+       {},
+       {"scratch/tmp/sub-old/b", "victim/sub/b", "victim/data"}},
+  };
+  for (const Case& c : cases) {
+    FixtureHome fx;
+    addSentinel(fx);
+    fx.addOutside({file("scratch/tmp/a", 3000), file("scratch/tmp/sub/b", 5000), file("victim/data", 100)});
+    auto ctx = fx.context();
+    ctx.temporaryRoots = {fx.outside("scratch/tmp")};
+    const CleanupItem item = c.item(fx, ctx);
+    ASSERT_FALSE(item.resolvedPaths.empty()) << c.name;
+    if (c.between) c.between(fx);
+
+    const auto result = DiskScanner::clean(item, ctx);
+    EXPECT_EQ(result.failedTitle, c.failed ? std::optional<std::string>(item.target.title) : std::nullopt)
+        << c.name;
+    EXPECT_EQ(result.reason ? std::optional(result.reason->kind) : std::nullopt, c.failed) << c.name;
+    if (!c.failed) {
+      EXPECT_EQ(result.freedBytes, item.sizeBytes) << c.name;
+    } else {
+      EXPECT_EQ(result.freedBytes, 0) << c.name;
+    }
+    for (const auto& g : c.gone) EXPECT_FALSE(exists(fx.outside(g))) << c.name << ": " << g;
+    for (const auto& s : c.survive) EXPECT_TRUE(exists(fx.outside(s))) << c.name << ": " << s;
+    EXPECT_TRUE(sentinelIntact(fx)) << c.name;
+  }
+}
+
+// The part "~/.cache/part-N" of the command-line tool caches sweep, while
+// ~/.cache is swapped with a link to a folder outside the home that holds a
+// twin of the part. The gate passes on whichever folder answers when it
+// looks, so only reaching the part by descriptor keeps the cleaning from
+// unlinking the twin.
+CleanRaceCount raceCleaning(const FixtureHome& fx, OutsideTwin twin, int rounds,
+                            std::chrono::milliseconds budget) {
+  const CleanupTarget target = catalogRow(fx, "cli-tool-caches");
+  const auto ctx = fx.context();
+  return runCleanRace(fx.path(".cache"), fx.path("cache-decoy"), fx.outside("victim/cache"), twin, rounds,
+                      budget, [&](const std::string& path, const FileIdentity& identity, int64_t bytes) {
+                        CleanupItem item;
+                        item.target = target;
+                        item.resolvedPaths = {path};
+                        item.measuredParts = {{identity, bytes}};
+                        item.sizeBytes = bytes;
+                        const auto result = DiskScanner::clean(item, ctx);
+                        return CleanReport{result.failedTitle.has_value(), result.freedBytes};
+                      });
+}
+
+// Nothing outside was unlinked, no part left in place was reported as
+// cleaned, and the race left room for real cleaning.
+void expectOnlyOwnPartsCleaned(const CleanRaceCount& count) {
+  ASSERT_EQ(count.trouble, "");
+  EXPECT_GE(count.rounds, 100) << count.text();
+  EXPECT_EQ(count.removedOutside, 0) << count.text();
+  EXPECT_EQ(count.keptButReported, 0) << count.text();
+  EXPECT_GT(count.removedInside, 0) << count.text();
+}
+
+constexpr int kRaceRounds = 4000;
+constexpr std::chrono::seconds kRaceBudget(2);
+
+TEST(DiskScannerClean, AFolderSwappedForALinkNeverLeadsOutside) {
+  for (const OutsideTwin twin : {OutsideTwin::SameFile, OutsideTwin::OtherFile, OutsideTwin::Nothing}) {
+    SCOPED_TRACE(describe(twin));
+    FixtureHome fx({folder(".cache"), symlink("cache-decoy", "{root}/victim/cache")});
+    fx.addOutside({folder("victim/cache"), file(kSentinel, 1000)});
+    const auto count = raceCleaning(fx, twin, kRaceRounds, kRaceBudget);
+    if (!count.ran) GTEST_SKIP() << "this file system cannot exchange entries";
+    expectOnlyOwnPartsCleaned(count);
+    EXPECT_TRUE(sentinelIntact(fx));
+  }
+}
+
+// The same where openat2 answers ENOSYS, as on a kernel without it: the
+// folders are reached one step at a time, and still never through a link.
+TEST(DiskScannerClean, AFolderSwappedForALinkNeverLeadsOutsideStepByStep) {
+  for (const OutsideTwin twin : {OutsideTwin::SameFile, OutsideTwin::Nothing}) {
+    SCOPED_TRACE(describe(twin));
+    FixtureHome fx({folder(".cache"), symlink("cache-decoy", "{root}/victim/cache")});
+    fx.addOutside({folder("victim/cache"), file(kSentinel, 1000)});
+    const auto run = runContained(
+        [&]() -> std::string {
+          if (!failSystemCall(SYS_openat2, ENOSYS)) return "no filter";
+          return raceCleaning(fx, twin, kRaceRounds, kRaceBudget).record();
+        },
+        std::chrono::seconds(30));
+    ASSERT_TRUE(run.ended);
+    if (run.text == "no filter") GTEST_SKIP() << "the kernel refuses a seccomp filter here";
+    const auto count = CleanRaceCount::fromRecord(run.text);
+    ASSERT_TRUE(count) << run.text;
+    if (!count->ran) GTEST_SKIP() << "this file system cannot exchange entries";
+    expectOnlyOwnPartsCleaned(*count);
+    EXPECT_TRUE(sentinelIntact(fx));
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,9 +14,12 @@
 
 #include "base/Paths.h"
 #include "engine/safety/SafeRemover.h"
+#include "platform/core/FileDescriptor.h"
+#include "platform/core/ReachedItem.h"
 #include "testkit/support/FailurePrinting.h"
 #include "testkit/support/FixtureHome.h"
 #include "tests/engine/clean/DiskScannerFixtures.h"
+#include "tests/engine/safety/CleanRace.h"
 #include "tests/engine/safety/DeepChain.h"
 #include "tests/engine/walk/BindMount.h"
 
@@ -34,8 +38,23 @@ using namespace testing;
 using platform::FailureReason;
 using Kind = FailureReason::Kind;
 using Outcome = SafeRemover::Outcome;
+using platform::ReachedItem;
 
 std::optional<FailureReason> allowAll(const std::string&) { return std::nullopt; }
+
+// Clears the part at path, reached from the fixture's home as the cleaning
+// reaches it: by descriptor, no link followed.
+SafeRemover::Cleared clearPart(const FixtureHome& fx, const std::string& path, const FileIdentity& measured,
+                               const SafeRemover::Gate& refusalOf,
+                               const SafeRemover::BeforeOpening& beforeOpening = {},
+                               ReachedItem::Walk walk = ReachedItem::Walk::Kernel) {
+  const auto part = ReachedItem::reach(fx.home(), path, walk);
+  if (!part) {
+    ADD_FAILURE() << "cannot reach " << path;
+    return {};
+  }
+  return SafeRemover::clear(*part, measured, refusalOf, beforeOpening);
+}
 
 // Every case runs in a fixture whose victim folder, outside the home, holds
 // a sentinel that must survive.
@@ -86,18 +105,6 @@ TEST(SafeRemover, ClearsOnlyWhatWasMeasured) {
        std::nullopt,
        {},
        {}},
-      {"part whose parent became a file",
-       {file("p/c/a", 1)},
-       "p/c",
-       [](FixtureHome& fx) {
-         rename(fx.path("p").c_str(), fx.path("old").c_str());
-         fx.add({file("p", 10)});
-       },
-       nullptr,
-       Outcome::Vanished,
-       std::nullopt,
-       {},
-       {"p", "old/c/a"}},
       {"part that is a symlink",
        {symlink("c", "{root}/victim")},
        "c",
@@ -156,7 +163,7 @@ TEST(SafeRemover, ClearsOnlyWhatWasMeasured) {
     auto gate = [&](const std::string& p) {
       return p == kept ? std::optional(FailureReason{Kind::credential}) : std::nullopt;
     };
-    EXPECT_EQ(SafeRemover::clear(fx.path(c.part), id, gate),
+    EXPECT_EQ(clearPart(fx, fx.path(c.part), id, gate),
               (SafeRemover::Cleared{c.expected, released, c.reason}))
         << c.name;
     for (const auto& g : c.gone) EXPECT_FALSE(exists(fx.path(g))) << c.name << ": " << g;
@@ -200,7 +207,7 @@ TEST(SafeRemover, AChildFolderSwappedBeforeItIsOpenedIsNotEntered) {
     FileIdentity id{};
     ASSERT_TRUE(SafeRemover::identify(fx.path("c"), id));
     bool swapped = false;
-    const auto cleared = SafeRemover::clear(fx.path("c"), id, allowAll, [&](const std::string& path) {
+    const auto cleared = clearPart(fx, fx.path("c"), id, allowAll, [&](const std::string& path) {
       if (path != fx.path("c/sub") || swapped) return;
       swapped = true;
       c.swap(fx);
@@ -220,11 +227,11 @@ TEST(SafeRemover, GateSeesEveryPathBelowThePart) {
   FileIdentity id{};
   ASSERT_TRUE(SafeRemover::identify(fx.path("c"), id));
   std::vector<std::string> asked;
-  EXPECT_EQ(SafeRemover::clear(fx.path("c"), id,
-                               [&](const std::string& p) {
-                                 asked.push_back(p);
-                                 return std::nullopt;
-                               })
+  EXPECT_EQ(clearPart(fx, fx.path("c"), id,
+                      [&](const std::string& p) {
+                        asked.push_back(p);
+                        return std::nullopt;
+                      })
                 .outcome,
             Outcome::Removed);
   std::sort(asked.begin(), asked.end());
@@ -238,8 +245,13 @@ TEST(SafeRemover, IdentifyRefusesLinksAndMissingPaths) {
   EXPECT_TRUE(SafeRemover::identify(fx.path("f"), id));
   EXPECT_FALSE(SafeRemover::identify(fx.path("l"), id));
   EXPECT_FALSE(SafeRemover::identify(fx.path("missing"), id));
-  EXPECT_EQ(SafeRemover::clear("relative/path", id, allowAll),
-            (SafeRemover::Cleared{Outcome::Refused, 0, FailureReason{Kind::badPath}}));
+  // A name that is no entry of its folder.
+  platform::FileDescriptor home(open(fx.home().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  ASSERT_TRUE(home.ok());
+  for (const std::string& path : {fx.path(".."), fx.path("."), fx.home() + "/"})
+    EXPECT_EQ(SafeRemover::clearAt(home.get(), path, id, allowAll),
+              (SafeRemover::Cleared{Outcome::Refused, 0, FailureReason{Kind::badPath}}))
+        << path;
 }
 
 TEST(SafeRemover, LeavesMountPointsBelowThePartAlone) {
@@ -253,7 +265,7 @@ TEST(SafeRemover, LeavesMountPointsBelowThePartAlone) {
     {
       BindMount mount(fx.outside("victim"), target);
       if (!mount.ok()) GTEST_SKIP() << "bind mounts are not permitted here";
-      cleared = SafeRemover::clear(fx.path("c"), id, allowAll);
+      cleared = clearPart(fx, fx.path("c"), id, allowAll);
       EXPECT_TRUE(exists(fx.outside("victim/sentinel")));
     }
     EXPECT_EQ(cleared.outcome, Outcome::Incomplete);
@@ -273,7 +285,7 @@ TEST(SafeRemover, RefusesAPartThatIsItselfAMountPoint) {
     BindMount mount(fx.outside("victim"), fx.path("c"));
     if (!mount.ok()) GTEST_SKIP() << "bind mounts are not permitted here";
     ASSERT_TRUE(SafeRemover::identify(fx.path("c"), id));  // what a scan would see through the mount
-    cleared = SafeRemover::clear(fx.path("c"), id, allowAll);
+    cleared = clearPart(fx, fx.path("c"), id, allowAll);
   }
   EXPECT_EQ(cleared, (SafeRemover::Cleared{Outcome::Refused, 0, FailureReason{Kind::mountPoint}}));
   EXPECT_EQ(readFile(fx.outside("victim/sentinel")).size(), 1000u);
@@ -315,7 +327,7 @@ TEST(SafeRemover, EmptiesOrRefusesATreeOfAnyDepth) {
       if (step.refuseDeepestFile) return FailureReason{Kind::credential};
       return std::nullopt;
     };
-    const auto cleared = SafeRemover::clear(fx.path("c"), id, gate);
+    const auto cleared = clearPart(fx, fx.path("c"), id, gate);
     EXPECT_EQ(cleared.outcome, step.expected) << step.name;
     // The deepest refusal is the reason, reported from the top.
     EXPECT_EQ(cleared.reason,
@@ -358,13 +370,46 @@ TEST(SafeRemover, AFolderSwappedWhileItsDescriptorWasGivenUpIsLeftAlone) {
     }
     return std::nullopt;
   };
-  const auto cleared = SafeRemover::clear(fx.path("c"), id, gate);
+  const auto cleared = clearPart(fx, fx.path("c"), id, gate);
   EXPECT_EQ(cleared.outcome, Outcome::Incomplete);
   EXPECT_EQ(cleared.reason, FailureReason{Kind::notScanned});
   EXPECT_TRUE(swapped);
   for (const auto& name : siblings) EXPECT_EQ(readFile(level9 + "/d/" + name), "not listed") << name;
   EXPECT_EQ(readFile(fx.outside("victim/sentinel")).size(), 1000u);
   removeChain(fx.outside("moved"));
+}
+
+// The part's folder is swapped with a link to a folder outside the home
+// that holds a twin of the part, as fast as the kernel allows, whichever
+// way the folders are walked. Reached by descriptor, the remover only ever
+// acts in the part's own folder.
+TEST(SafeRemover, APartWhoseFolderIsSwappedForALinkIsClearedOnlyInItsOwnFolder) {
+  constexpr int kRounds = 2000;
+  for (const ReachedItem::Walk walk : {ReachedItem::Walk::Kernel, ReachedItem::Walk::Steps}) {
+    for (const OutsideTwin twin : {OutsideTwin::SameFile, OutsideTwin::Nothing}) {
+      const std::string trace =
+          std::string(walk == ReachedItem::Walk::Kernel ? "kernel walk" : "step by step") + ", " +
+          describe(twin);
+      SCOPED_TRACE(trace);
+      FixtureHome fx({folder("box"), symlink("decoy", "{root}/victim/box")});
+      fx.addOutside({folder("victim/box"), file("victim/sentinel", 1000)});
+      const auto count = runCleanRace(
+          fx.path("box"), fx.path("decoy"), fx.outside("victim/box"), twin, kRounds, std::chrono::seconds(1),
+          [&](const std::string& path, const FileIdentity& identity, int64_t) {
+            const auto part = ReachedItem::reach(fx.home(), path, walk);
+            if (!part) return CleanReport{true, 0};
+            const auto cleared = SafeRemover::clear(*part, identity, allowAll);
+            const bool done = cleared.outcome == Outcome::Removed || cleared.outcome == Outcome::Vanished;
+            return CleanReport{!done, cleared.releasedBytes};
+          });
+      if (!count.ran) GTEST_SKIP() << "this file system cannot exchange entries";
+      ASSERT_EQ(count.trouble, "");
+      EXPECT_EQ(count.removedOutside, 0) << count.text();
+      EXPECT_EQ(count.keptButReported, 0) << count.text();
+      EXPECT_GT(count.removedInside, 0) << "the race must leave room for real cleaning: " << count.text();
+      EXPECT_EQ(readFile(fx.outside("victim/sentinel")).size(), 1000u);
+    }
+  }
 }
 
 }  // namespace
