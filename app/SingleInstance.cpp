@@ -7,6 +7,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QTimer>
 #include <cstdio>
 
 #include "app/SocketPeer.h"
@@ -155,11 +156,23 @@ void SingleInstance::accept() {
       socket->deleteLater();
       continue;
     }
+    if (waiting_.size() >= context_.maxWaiting) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    waiting_.insert(socket);
     auto incoming = std::make_shared<Incoming>();
     connect(socket, &QLocalSocket::readyRead, this, [this, socket, incoming] { readFrom(socket, incoming); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket, incoming] {
       readFrom(socket, incoming);
-      socket->deleteLater();
+      if (waiting_.remove(socket)) socket->deleteLater();
+    });
+    // Timed from here, not from the last byte, so a request trickled in
+    // does not keep the connection for longer. The timer goes with the
+    // socket.
+    QTimer::singleShot(context_.requestDeadline, socket, [this, socket] {
+      if (waiting_.contains(socket)) hangUp(socket);
     });
     // What arrived before the connection was taken is read at once.
     readFrom(socket, incoming);
@@ -193,6 +206,7 @@ void SingleInstance::hangUp(QLocalSocket* socket) {
   // Aborting emits disconnected at once, and its handler would read the
   // socket just closed: the handlers go first.
   socket->disconnect(this);
+  waiting_.remove(socket);
   socket->abort();
   socket->deleteLater();
 }
