@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
+#include "platform/core/NothingThere.h"
+
 namespace tidewell::platform {
 
 std::optional<std::string> readSmallFile(const std::string& path, size_t maxBytes, LinkAtPath links) {
@@ -40,6 +44,31 @@ std::optional<std::string> readSmallFile(const std::string& path, size_t maxByte
   }
   ::close(fd);
   return result;
+}
+
+std::optional<std::string> smallFileProblem(const std::string& path, size_t maxBytes) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    if (isNothingThere(error)) return std::nullopt;
+    return "cannot be looked at (" + std::string(std::strerror(error)) + ")";
+  }
+  switch (st.st_mode & S_IFMT) {
+    case S_IFREG:
+      if (uintmax_t(st.st_size) <= maxBytes) return std::nullopt;
+      return "is " + std::to_string(st.st_size) + " bytes, more than " + std::to_string(maxBytes);
+    case S_IFIFO:
+      return "is a FIFO";
+    case S_IFDIR:
+      return "is a folder";
+    case S_IFSOCK:
+      return "is a socket";
+    case S_IFCHR:
+    case S_IFBLK:
+      return "is a device";
+    default:
+      return "is not a regular file";
+  }
 }
 
 }  // namespace tidewell::platform
