@@ -2,7 +2,8 @@
 // Keeps one running instance per user. The first launch listens on a local
 // socket; a later launch connects, hands over its LaunchRequest and exits.
 // A socket nobody listens on any more (its instance crashed) is removed
-// and taken over under a lock file beside it, which also keeps two
+// and taken over under a lock file beside it (used only while it is a
+// small regular file or absent), which also keeps two
 // launches from deciding at the same moment. An instance that is there but
 // does not answer (busy, its backlog full) keeps its socket: the launch
 // runs on its own instead. Neither side hands anything to a peer of

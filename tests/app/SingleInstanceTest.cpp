@@ -15,14 +15,18 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/SocketPeer.h"
+#include "testkit/support/ContainedRun.h"
+#include "testkit/support/HostileFile.h"
 #include "testkit/support/LogLines.h"
 
 namespace tidewell::app {
@@ -184,6 +188,39 @@ TEST_F(InstanceChannel, AnOversizedMessageIsDroppedQuietlyAndTheChannelStaysOpen
   ASSERT_TRUE(reopens.wait(5000));
   EXPECT_EQ(links.count(), 0);
   EXPECT_EQ(warnings.take(), std::vector<std::string>{});
+}
+
+TEST_F(InstanceChannel, ALockThatIsNoSmallFileIsLeftAloneAndTheLaunchDecidesWithoutIt) {
+  const std::string lock = (socketPath() + ".lock").toStdString();
+  std::vector<std::pair<std::string, std::function<void()>>> kinds;
+  for (const testing::HostileFile kind : testing::kHostileFiles)
+    kinds.emplace_back(testing::nameOf(kind),
+                       [kind, lock] { testing::placeHostileFile(lock, kind, "", 4097); });
+  kinds.emplace_back("a 3 GiB file", [lock] { testing::placeSparseFile(lock, size_t(3) << 30); });
+  for (const auto& [what, place] : kinds) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(lock);
+    place();
+    const std::string before = testing::entryState(lock);
+
+    // In a child with a deadline and a memory cap: a launch that waits on
+    // the lock for good or takes it in whole fails instead of hanging.
+    const testing::ContainedRun run = testing::runContained([this] {
+      tidewell::testing::LogLines warnings("tidewell.app", QtWarningMsg);
+      SingleInstance launch(InstanceFolder::Place{socketPath(), {}}, context());
+      const bool primary = launch.start(LaunchRequest::reopen()) == SingleInstance::Role::Primary;
+      std::string text = primary ? "primary\n" : "not primary\n";
+      for (const std::string& line : warnings.take()) text += line + "\n";
+      for (const QString& line : reports_) text += line.toStdString() + "\n";
+      return text;
+    });
+    EXPECT_TRUE(run.ended) << "the launch blocked or ran out of memory";
+    EXPECT_LT(run.peakGrowthBytes, testing::kHostileFileMemoryBudget);
+    EXPECT_TRUE(run.text.starts_with("primary\n" + ("single instance: " + lock)) &&
+                std::count(run.text.begin(), run.text.end(), '\n') == 2)
+        << run.text;
+    EXPECT_EQ(testing::entryState(lock), before) << "left as it was";
+  }
 }
 
 // A client of the channel that connects and then says what the test says,
