@@ -1,0 +1,111 @@
+// What Qt's icon-theme lookup reads of the user's theme folders: a theme
+// file that is no small regular file keeps its whole search folder out of
+// the lookup, and themes in the other folders are still found.
+#include "platform/qt/IconThemeGuard.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QIcon>
+#include <QImage>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "screens/common/services/DesktopAppIconProvider.h"
+#include "testkit/support/ContainedRun.h"
+#include "testkit/support/FixtureHome.h"
+#include "testkit/support/HostileFile.h"
+#include "testkit/support/LogLines.h"
+
+namespace tidewell::screens {
+namespace {
+
+std::string png(int side) {
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::green);
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return bytes.toStdString();
+}
+
+// A theme "fixture" with one icon in the folder good, and the same theme's
+// files at the folder odd (searched first), where the test puts something
+// else.
+struct ThemeFolders {
+  testing::FixtureHome fx;
+  std::string odd = fx.path("odd-icons");
+  std::string good = fx.path("good-icons");
+
+  ThemeFolders() {
+    testing::writeFile(good + "/fixture/index.theme",
+                       "[Icon Theme]\nName=Fixture\nDirectories=32x32/apps\n\n"
+                       "[32x32/apps]\nSize=32\nType=Fixed\n");
+    testing::writeFile(good + "/fixture/32x32/apps/tidewell-test-icon.png", png(32));
+  }
+};
+
+TEST(IconThemeGuard, AThemeFileThatIsNoSmallFileKeepsItsFolderOutOfTheLookup) {
+  struct Place {
+    const char* name;
+    size_t bound;
+  };
+  const Place places[] = {{"index.theme", platform::kMaxIconThemeIndexBytes},
+                          {"icon-theme.cache", platform::kMaxIconThemeCacheBytes}};
+  std::vector<std::pair<std::string, std::function<void(const std::string&, size_t)>>> kinds;
+  for (const testing::HostileFile kind : testing::kHostileFiles) {
+    kinds.emplace_back(testing::nameOf(kind), [kind](const std::string& file, size_t bound) {
+      testing::placeHostileFile(file, kind, "[Icon Theme]\nName=Odd\n", bound + 1);
+    });
+  }
+  kinds.emplace_back("a 3 GiB file", [](const std::string& file, size_t) {
+    testing::placeSparseFile(file, size_t(3) << 30);
+  });
+  for (const Place& place : places) {
+    for (const auto& [what, make] : kinds) {
+      SCOPED_TRACE(what + " at " + place.name);
+      ThemeFolders folders;
+      const std::string file = folders.odd + "/fixture/" + place.name;
+      make(file, place.bound);
+      const std::string before = testing::entryState(file);
+
+      // In a child with a deadline and a memory cap: a lookup that waits on
+      // the file for good or takes it in whole fails instead of hanging.
+      const testing::ContainedRun run = testing::runContained([&folders] {
+        testing::LogLines warnings("tidewell.platform", QtWarningMsg);
+        QIcon::setThemeSearchPaths(
+            {QString::fromStdString(folders.odd), QString::fromStdString(folders.good)});
+        QIcon::setThemeName(QStringLiteral("fixture"));
+        const QImage icon = DesktopAppIconProvider::systemTheme()({QStringLiteral("tidewell-test-icon")}, 32);
+        std::string text = icon.isNull() ? "no icon\n" : "icon\n";
+        for (const std::string& line : warnings.take()) text += line + "\n";
+        return text;
+      });
+      EXPECT_TRUE(run.ended) << "the lookup blocked or ran out of memory";
+      EXPECT_LT(run.peakGrowthBytes, testing::kHostileFileMemoryBudget);
+      const std::string said = "icon themes: leaving " + folders.odd + " out of the search (" + file + " ";
+      EXPECT_TRUE(run.text.starts_with("icon\n" + said) &&
+                  std::count(run.text.begin(), run.text.end(), '\n') == 2)
+          << run.text;
+      EXPECT_EQ(testing::entryState(file), before) << "left as it was";
+    }
+  }
+}
+
+TEST(IconThemeGuard, FoldersOfSmallRegularThemeFilesAreSearched) {
+  ThemeFolders folders;
+  testing::writeFile(folders.odd + "/fixture/index.theme", "[Icon Theme]\nName=Fixture\n");
+  testing::writeFile(folders.odd + "/other/icon-theme.cache", std::string(1000, '\0'));
+  EXPECT_EQ(platform::iconThemeFolderProblem(QString::fromStdString(folders.odd)), std::nullopt);
+  EXPECT_EQ(platform::iconThemeFolderProblem(QString::fromStdString(folders.good)), std::nullopt);
+  EXPECT_EQ(platform::iconThemeFolderProblem(QString::fromStdString(folders.fx.path("absent"))),
+            std::nullopt);
+  EXPECT_EQ(platform::iconThemeFolderProblem(QStringLiteral(":/icons")), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tidewell::screens
