@@ -19,10 +19,12 @@ std::optional<std::string> readSmallFile(const std::string& path, size_t maxByte
   if (fd < 0) return std::nullopt;
   std::optional<std::string> result;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    // /proc files report size 0, so the size is learnt by reading, one byte
-    // past the limit to tell a file that is too large.
+  // A file that says it is too large is not read at all. /proc files report
+  // size 0, so the size is learnt by reading too, one byte past the limit to
+  // tell a file that is (or has grown) too large.
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uintmax_t(st.st_size) <= maxBytes) {
     std::string data;
+    data.reserve(size_t(st.st_size));
     char buffer[16 * 1024];
     bool ok = true;
     for (;;) {
