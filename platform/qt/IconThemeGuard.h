@@ -1,14 +1,19 @@
 #pragma once
-// Keeps Qt's icon-theme lookup (QIcon::fromTheme) away from theme files it
-// would read whole or wait on for good. For a theme it looks at, Qt reads
-// the theme's index.theme whole (through QSettings) and opens and maps its
+// Keeps Qt's icon-theme lookup (QIcon::fromTheme) away from files it would
+// read whole or wait on for good. For a theme it looks at, Qt reads the
+// theme's index.theme whole (through QSettings) and opens and maps its
 // icon-theme.cache, in every folder of QIcon::themeSearchPaths(): the
 // user's ~/.local/share/icons and ~/.icons and the icons folder of each
-// $XDG_DATA_DIRS entry among them. A search folder holding a theme whose
-// index.theme or icon-theme.cache is anything but a regular file within
-// its bound is left out of the search, with one line in the log; themes
-// in the other folders are still found. The icon pictures a theme names
-// are Qt's to read and are not judged here.
+// $XDG_DATA_DIRS entry among them; it then opens the picture files of the
+// icons asked for there, and in QIcon::fallbackSearchPaths(). A folder is
+// left out of the search, with one line in the log, when it holds a theme
+// whose index.theme or icon-theme.cache is anything but a regular file
+// within its bound, or, for a folder of the user's own (or one others may
+// write to), any picture file (.png, .svg, .svgz, .xpm) that is anything
+// but a regular file of at most kMaxIconFileBytes, or more entries than
+// kMaxIconFolderEntries. Other folders are trusted with their pictures:
+// only their owner, the system, can change them. Themes in the folders
+// kept are still found.
 
 #include <QString>
 #include <QStringList>
@@ -20,14 +25,20 @@ namespace tidewell::platform {
 // Real index files hold a few dozen kilobytes, real caches a few megabytes.
 inline constexpr size_t kMaxIconThemeIndexBytes = size_t(1) << 20;
 inline constexpr size_t kMaxIconThemeCacheBytes = size_t(64) << 20;
+// A user's icon folders hold a few thousand files; more is not looked
+// through on the GUI thread.
+inline constexpr int kMaxIconFolderEntries = 100'000;
 
 // Why Qt must not search folder for icon themes ("<file> is a FIFO"), or
 // nothing when it may. Any thread.
 std::optional<QString> iconThemeFolderProblem(const QString& folder);
 
-// Leaves every folder with a problem out of QIcon's search paths; done
-// again only when the search paths have changed since. Call before each
-// theme lookup. GUI thread only.
+// The same for a folder Qt searches for pictures by name (no themes).
+std::optional<QString> iconFolderProblem(const QString& folder);
+
+// Leaves every folder with a problem out of QIcon's theme and fallback
+// search paths; done again only when those have changed since. Call before
+// each theme lookup. GUI thread only.
 void keepIconThemeSearchSafe();
 
 }  // namespace tidewell::platform
