@@ -2,7 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QSettings>
@@ -115,6 +117,8 @@ SettingsFile::Contents SettingsFile::write(const QString& key, const QVariant& v
   const QString lockFile = lockPath();
   if (const auto why = platform::smallFileProblem(native(lockFile), kMaxLockBytes))
     return problem(lockFile, *why);
+  // On a first run the folder is made, as QSettings makes it.
+  QDir().mkpath(QFileInfo(path_).absolutePath());
   QLockFile lock(lockFile);
   if (!lock.tryLock(kLockWaitMs)) return problem(lockFile, lockProblem(lock.error()));
 

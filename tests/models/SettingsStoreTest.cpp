@@ -327,6 +327,22 @@ TEST_F(SettingsPathKind, AFileThatTurnsOddDuringTheRunIsLeftAloneFromThen) {
   }
 }
 
+TEST_F(SettingsPathKind, TheFirstWriteMakesTheSettingsFolderAndLaterOnesKeepTheFilesMode) {
+  const QString first = dir.filePath("Tidewell/TidewellMac.conf");
+  testing::LogLines logged;
+  SettingsStore::atFile(first)->addFreedBytes(5);
+  EXPECT_EQ(SettingsStore::atFile(first)->totalFreedBytes(), 5);
+  EXPECT_EQ(logged.take(), std::vector<std::string>{});
+
+  // The file is replaced whole on each write; a private one stays private.
+  ASSERT_EQ(::chmod(QFile::encodeName(first).constData(), 0600), 0);
+  SettingsStore::atFile(first)->addFreedBytes(5);
+  struct stat written {};
+  ASSERT_EQ(::stat(QFile::encodeName(first).constData(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777, 0600u);
+  EXPECT_EQ(SettingsStore::atFile(first)->totalFreedBytes(), 10);
+}
+
 TEST_F(SettingsPathKind, ARegularFileOrALinkToOneRoundTripsAndTheLinkStays) {
   const std::filesystem::path dotfiles = at("dotfiles");
   const std::pair<const char*, std::function<void()>> cases[] = {
