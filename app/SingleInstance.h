@@ -3,11 +3,10 @@
 // socket; a later launch connects, hands over its LaunchRequest and exits.
 // A socket nobody listens on any more (its instance crashed) is removed
 // and taken over under a lock file beside it (used only while it is a
-// small regular file or absent), which also keeps two
-// launches from deciding at the same moment. An instance that is there but
-// does not answer (busy, its backlog full) keeps its socket: the launch
-// runs on its own instead. Neither side hands anything to a peer of
-// another user.
+// small regular file or absent), which also keeps two launches from
+// deciding at the same moment. An instance that is there but does not
+// answer (busy, its backlog full) keeps its socket: the launch runs on its
+// own instead. Neither side hands anything to a peer of another user.
 //
 // GUI thread only. The listening side reports what later launches ask for
 // through linkReceived() and reopenRequested(), from the event loop: one

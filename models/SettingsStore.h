@@ -1,8 +1,8 @@
 #pragma once
-// The application's few persisted settings, over QSettings, with one change
-// signal that names the key, so every screen showing a setting updates live.
-// One store per process (the application makes it; tests give a temporary
-// file). GUI thread only.
+// The application's few persisted settings, in QSettings' INI file, with one
+// change signal that names the key, so every screen showing a setting
+// updates live. One store per process (the application makes it; tests give
+// a temporary file). GUI thread only.
 //
 // Stored values that cannot be read as their type count as absent.
 //
