@@ -2,12 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QThreadPool>
 
 #include "design/accessibility/AccessibleTraits.h"
 #include "design/brand/BrandAsset.h"
-#include "design/brand/ResourceRoot.h"
 #include "design/theme/Color.h"
 #include "design/theme/SectionPalette.h"
 
@@ -44,14 +45,37 @@ QPalette darkPalette() {
   return palette;
 }
 
+namespace {
+
+// The mark drawn at the sizes desktops ask for, in proportion and centred:
+// handed over as pictures, as a path would have Qt read the file itself.
+QIcon iconOf(const design::BrandArtwork& mark) {
+  QIcon icon;
+  for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    QSizeF size(mark.widthOverHeight(), 1.0);
+    size.scale(side, side, Qt::KeepAspectRatio);
+    mark.paint(painter, QRectF(QPointF((side - size.width()) / 2, (side - size.height()) / 2), size));
+    painter.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}
+
+}  // namespace
+
 void configureApplication(QApplication& application) {
   QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
   QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopFileName));
   if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
   QApplication::setPalette(darkPalette());
-  const QString mark = design::brandAssetFile(design::BrandAsset::Mark, design::resourceRoot());
-  if (!mark.isEmpty()) QApplication::setWindowIcon(QIcon(mark));
+  if (const auto mark = design::brandImage(design::BrandAsset::Mark))
+    QApplication::setWindowIcon(iconOf(*mark));
   application.setQuitOnLastWindowClosed(false);
   // Qt's raster painting cuts every large image draw into strips for the
   // global thread pool and waits for them. For the backdrop's ten frames a

@@ -7,9 +7,12 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QTimer>
 #include <cstdio>
 
+#include "app/AppLog.h"
 #include "app/SocketPeer.h"
+#include "platform/core/SmallFile.h"
 
 namespace tidewell::app {
 
@@ -20,6 +23,9 @@ constexpr int kConnectMs = 1000;
 constexpr int kBusyMs = 2000;
 constexpr int kWriteMs = 2000;
 constexpr int kLockMs = 5000;
+// QLockFile reads a lock that is there whole, and waits on a FIFO for good;
+// its own holds a process id and two names.
+constexpr size_t kMaxLockBytes = 4 * 1024;
 // A request is one short line; a connection that sends more than this
 // without one is not ours.
 constexpr qsizetype kMaxLine = 64 * 1024;
@@ -65,11 +71,18 @@ SingleInstance::Role SingleInstance::start(const LaunchRequest& request) {
     return Role::Alone;
   }
 
-  // Without the lock (a read-only folder, a launch that holds it too long)
-  // the decision is still made, but a socket already there is left alone.
-  QLockFile lock(path + QStringLiteral(".lock"));
+  // Without the lock (a read-only folder, a launch that holds it too long,
+  // anything but a small regular file there, which is left untouched) the
+  // decision is still made, but a socket already there is left alone.
+  const QString lockPath = path + QStringLiteral(".lock");
+  QLockFile lock(lockPath);
   lock.setStaleLockTime(10 * 1000);
-  const bool locked = lock.tryLock(kLockMs);
+  const std::optional<std::string> oddLock =
+      platform::smallFileProblem(QFile::encodeName(lockPath).toStdString(), kMaxLockBytes);
+  if (oddLock)
+    qCWarning(lcApp).noquote() << QStringLiteral("single instance: %1 %2; deciding without the lock")
+                                      .arg(lockPath, QString::fromLocal8Bit(*oddLock));
+  const bool locked = !oddLock && lock.tryLock(kLockMs);
 
   Role role = Role::Alone;
   switch (handOver(request)) {
@@ -155,11 +168,23 @@ void SingleInstance::accept() {
       socket->deleteLater();
       continue;
     }
+    if (waiting_.size() >= context_.maxWaiting) {
+      socket->abort();
+      socket->deleteLater();
+      continue;
+    }
+    waiting_.insert(socket);
     auto incoming = std::make_shared<Incoming>();
     connect(socket, &QLocalSocket::readyRead, this, [this, socket, incoming] { readFrom(socket, incoming); });
     connect(socket, &QLocalSocket::disconnected, this, [this, socket, incoming] {
       readFrom(socket, incoming);
-      socket->deleteLater();
+      if (waiting_.remove(socket)) socket->deleteLater();
+    });
+    // Timed from here, not from the last byte, so a request trickled in
+    // does not keep the connection for longer. The timer goes with the
+    // socket.
+    QTimer::singleShot(context_.requestDeadline, socket, [this, socket] {
+      if (waiting_.contains(socket)) hangUp(socket);
     });
     // What arrived before the connection was taken is read at once.
     readFrom(socket, incoming);
@@ -193,6 +218,7 @@ void SingleInstance::hangUp(QLocalSocket* socket) {
   // Aborting emits disconnected at once, and its handler would read the
   // socket just closed: the handlers go first.
   socket->disconnect(this);
+  waiting_.remove(socket);
   socket->abort();
   socket->deleteLater();
 }

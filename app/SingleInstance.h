@@ -2,23 +2,28 @@
 // Keeps one running instance per user. The first launch listens on a local
 // socket; a later launch connects, hands over its LaunchRequest and exits.
 // A socket nobody listens on any more (its instance crashed) is removed
-// and taken over under a lock file beside it, which also keeps two
-// launches from deciding at the same moment. An instance that is there but
-// does not answer (busy, its backlog full) keeps its socket: the launch
-// runs on its own instead. Neither side hands anything to a peer of
-// another user.
+// and taken over under a lock file beside it (used only while it is a
+// small regular file or absent), which also keeps two launches from
+// deciding at the same moment. An instance that is there but does not
+// answer (busy, its backlog full) keeps its socket: the launch runs on its
+// own instead. Neither side hands anything to a peer of another user.
 //
 // GUI thread only. The listening side reports what later launches ask for
 // through linkReceived() and reopenRequested(), from the event loop: one
 // request per connection, which is then closed, so a peer cannot make the
-// window rise again and again over one connection.
+// window rise again and again over one connection. A connection that has
+// not sent its request by its deadline is closed unheard, and only a few
+// may wait for theirs at once; one more is closed at once, so connections
+// that never speak cannot pile up and use up the process's descriptors.
 
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <QByteArray>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,12 +46,24 @@ class SingleInstance : public QObject {
     Alone,      // neither could be done; this process runs without a channel
   };
 
+  // A launch writes its line as soon as it is connected and gives up when
+  // the write has not gone through in 2 s; 5 s leaves that room and a
+  // loaded machine's delays, and still closes a silent connection soon.
+  static constexpr std::chrono::milliseconds kRequestDeadline{5000};
+  // Launches come one at a time from a person's clicks; a few at once is
+  // already more than a double click makes.
+  static constexpr int kMaxWaiting = 8;
+
   struct Context {
     uid_t uid = ::getuid();  // the only user the channel talks to
     // The user at the other end of a connected socket; empty: SO_PEERCRED.
     std::function<std::optional<uid_t>(qintptr descriptor)> peerUid;
     // Says one line to the user; empty: standard error.
     std::function<void(const QString& line)> report;
+    // How long an accepted connection may take to send its request.
+    std::chrono::milliseconds requestDeadline = kRequestDeadline;
+    // How many accepted connections may wait for their request at once.
+    int maxWaiting = kMaxWaiting;
   };
 
   // The channel at place.socketPath, the lock at socketPath + ".lock". A
@@ -95,6 +112,7 @@ class SingleInstance : public QObject {
   InstanceFolder::Place place_;
   Context context_;
   QLocalServer* server_ = nullptr;
+  QSet<QLocalSocket*> waiting_;  // accepted, request not yet heard
 };
 
 }  // namespace tidewell::app

@@ -1,5 +1,6 @@
 #include "base/FileNameText.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <cstddef>
@@ -30,6 +31,21 @@ size_t sequenceAt(std::string_view bytes, size_t at, char32_t& decoded) {
   return size_t(next) - at;
 }
 
+void appendCodePoint(std::string& shown, char32_t c) {
+  if (c == U'\\') {
+    shown += "\\\\";
+  } else if (!isShownEscaped(c)) {
+    uint8_t text[U8_MAX_LENGTH];
+    int32_t length = 0;
+    U8_APPEND_UNSAFE(text, length, UChar32(c));
+    shown.append(reinterpret_cast<const char*>(text), size_t(length));
+  } else if (c <= 0xFFFF) {
+    appendHex(shown, "\\u", unsigned(c), 4);
+  } else {
+    appendHex(shown, "\\U", unsigned(c), 8);
+  }
+}
+
 }  // namespace
 
 bool isUtf8(std::string_view bytes) {
@@ -47,14 +63,34 @@ bool isBidiControl(char32_t c) {
          c == 0x061C;
 }
 
+bool isShownEscaped(char32_t c) {
+  if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return true;
+  const auto point = UChar32(c);
+  switch (u_charType(point)) {
+    case U_CONTROL_CHAR:
+    case U_FORMAT_CHAR:
+    case U_LINE_SEPARATOR:
+    case U_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
+      return u_hasBinaryProperty(point, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+  }
+}
+
+std::string shownCodePoint(char32_t c) {
+  std::string shown;
+  appendCodePoint(shown, c);
+  return shown;
+}
+
 std::string fileNameText(const std::string& bytes) {
   std::string shown;
   shown.reserve(bytes.size());
   for (size_t at = 0; at < bytes.size();) {
     char32_t c = 0;
     if (const size_t length = sequenceAt(bytes, at, c)) {
-      if (isBidiControl(c))
-        appendHex(shown, "\\u", unsigned(c), 4);
+      if (c == U'\\' || isShownEscaped(c))
+        appendCodePoint(shown, c);
       else
         shown.append(bytes, at, length);
       at += length;

@@ -1,51 +1,13 @@
 #include "models/SettingsStore.h"
 
-#include <sys/stat.h>
-
 #include <QCoreApplication>
-#include <QFile>
 #include <QStandardPaths>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "models/ModelsLog.h"
-#include "platform/core/NothingThere.h"
 
 namespace tidewell::models {
-
-namespace {
-
-// Why QSettings must not open path, or nothing when it may: a regular file,
-// or nothing there yet (a first run). stat follows links, so a link is
-// judged by what it points at. Nothing is opened, so a FIFO or a device is
-// not touched.
-std::optional<QString> whyNotARegularFile(const QString& path) {
-  struct stat info {};
-  if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
-    const int error = errno;
-    if (platform::isNothingThere(error)) return std::nullopt;
-    return QStringLiteral("cannot be looked at (%1)").arg(QString::fromLocal8Bit(std::strerror(error)));
-  }
-  switch (info.st_mode & S_IFMT) {
-    case S_IFREG:
-      return std::nullopt;
-    case S_IFIFO:
-      return QStringLiteral("is a FIFO");
-    case S_IFDIR:
-      return QStringLiteral("is a folder");
-    case S_IFSOCK:
-      return QStringLiteral("is a socket");
-    case S_IFCHR:
-    case S_IFBLK:
-      return QStringLiteral("is a device");
-    default:
-      return QStringLiteral("is not a regular file");
-  }
-}
-
-}  // namespace
 
 std::shared_ptr<SettingsStore> SettingsStore::forApplication() { return atFile(applicationSettingsPath()); }
 
@@ -62,34 +24,35 @@ QString SettingsStore::applicationSettingsPath() {
 }
 
 std::shared_ptr<SettingsStore> SettingsStore::atFile(const QString& path) {
-  // QSettings writes under a lock file beside the settings; a FIFO or a
-  // folder there hangs the first write just as one at the path hangs the
-  // first read.
-  const QString lock = path + QStringLiteral(".lock");
-  for (const QString& file : {path, lock}) {
-    if (const std::optional<QString> why = whyNotARegularFile(file)) {
-      qCWarning(lcModels).noquote()
-          << QStringLiteral("settings: %1 %2, not a regular file; using defaults and saving nothing")
-                 .arg(file, *why);
-      return std::make_shared<SettingsStore>(nullptr);
-    }
+  SettingsFile file(path);
+  SettingsFile::Contents contents = file.read();
+  if (!contents.problem.isEmpty()) {
+    qCWarning(lcModels).noquote()
+        << QStringLiteral("settings: %1; using defaults and saving nothing").arg(contents.problem);
+    return std::make_shared<SettingsStore>(std::nullopt, QVariantMap{});
   }
   qCDebug(lcModels).noquote() << "settings: reading" << path;
-  return std::make_shared<SettingsStore>(std::make_unique<QSettings>(path, QSettings::IniFormat));
+  return std::make_shared<SettingsStore>(std::move(file), std::move(contents.values));
 }
 
-SettingsStore::SettingsStore(std::unique_ptr<QSettings> settings) : settings_(std::move(settings)) {}
+SettingsStore::SettingsStore(std::optional<SettingsFile> file, QVariantMap values)
+    : file_(std::move(file)), values_(std::move(values)) {}
 
-QVariant SettingsStore::value(const QString& key) const {
-  return settings_ ? settings_->value(key) : memory_.value(key);
-}
+QVariant SettingsStore::value(const QString& key) const { return values_.value(key); }
 
 void SettingsStore::setValue(const QString& key, const QVariant& value) {
-  if (settings_) {
-    settings_->setValue(key, value);
-    settings_->sync();
-  } else {
-    memory_.insert(key, value);
+  values_.insert(key, value);
+  if (file_) {
+    SettingsFile::Contents stored = file_->write(key, value);
+    if (stored.problem.isEmpty()) {
+      // What the file holds now, others' changes included, as QSettings
+      // would read it back.
+      values_ = std::move(stored.values);
+    } else {
+      qCWarning(lcModels).noquote()
+          << QStringLiteral("settings: %1; saving nothing more this run").arg(stored.problem);
+      file_.reset();
+    }
   }
   Q_EMIT valueChanged(key);
 }

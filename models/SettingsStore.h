@@ -1,27 +1,31 @@
 #pragma once
-// The application's few persisted settings, over QSettings, with one change
-// signal that names the key, so every screen showing a setting updates live.
-// One store per process (the application makes it; tests give a temporary
-// file). GUI thread only.
+// The application's few persisted settings, in QSettings' INI file, with one
+// change signal that names the key, so every screen showing a setting
+// updates live. One store per process (the application makes it; tests give
+// a temporary file). GUI thread only.
 //
 // Stored values that cannot be read as their type count as absent.
 //
-// Only a regular file is read or written: QSettings blocks for good on a
-// FIFO at the settings path (or at its lock file) and spins on a folder at
-// the lock path. When either path holds anything but a regular file, the
-// store leaves it alone, starts from defaults, keeps what is set in memory
-// for this run, and says why in one line on stderr. Links are followed: a
-// link to a regular file (a dotfile kept elsewhere) or to a file not made
-// yet is used as that file; a link to anything else is refused.
+// The file is read and written within a bound (SettingsFile): when the
+// settings path or its lock file holds anything but a small regular file
+// (a FIFO, a folder, a device, a file of more than SettingsFile::kMaxBytes)
+// or cannot be read as settings, the store leaves it alone, starts from
+// defaults, keeps what is set in memory for this run, and says why in one
+// line of the log. A file that turns so during the run (a write finds it
+// so) is left alone from then on, the values kept in memory, with one
+// line as well. Links are followed: a link to a regular file (a dotfile
+// kept elsewhere) or to a file not made yet is used as that file; a link
+// to anything else is refused.
 
 #include <QObject>
-#include <QSettings>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
 #include <cstdint>
 #include <memory>
 #include <optional>
+
+#include "models/SettingsFile.h"
 
 namespace tidewell::models {
 
@@ -40,11 +44,11 @@ class SettingsStore : public QObject {
   // folder, then "Organisation/Application.conf".
   static QString applicationSettingsPath();
   // Settings kept in one INI file (tests, renderers), or in memory when the
-  // path holds something other than a regular file.
+  // file is left alone (above).
   static std::shared_ptr<SettingsStore> atFile(const QString& path);
 
-  // Over the given settings; a null pointer keeps every value in memory.
-  explicit SettingsStore(std::unique_ptr<QSettings> settings);
+  // values, as read from file; no file keeps every value in memory only.
+  SettingsStore(std::optional<SettingsFile> file, QVariantMap values);
 
   QVariant value(const QString& key) const;
   void setValue(const QString& key, const QVariant& value);
@@ -68,8 +72,8 @@ class SettingsStore : public QObject {
   void valueChanged(const QString& key);
 
  private:
-  std::unique_ptr<QSettings> settings_;
-  QVariantMap memory_;
+  std::optional<SettingsFile> file_;
+  QVariantMap values_;
 };
 
 }  // namespace tidewell::models

@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <cmath>
 
 #include "design/brand/BrandAsset.h"
@@ -46,18 +45,14 @@ QSizeF trayIconSize(const QSizeF& natural) {
 
 TrayIconArt trayIconArt(const QString& root) {
   TrayIconArt art;
-  const QString file = design::brandSvgFile(design::BrandAsset::Mark, root);
-  if (!file.isEmpty()) {
-    QSvgRenderer svg(file);
-    if (svg.isValid()) {
-      art.isLogo = true;
-      art.size = trayIconSize(svg.viewBoxF().size());
-      for (const double scale : kScales) {
-        art.icon.addPixmap(
-            whitePicture(art.size, scale, [&](QPainter& p, const QRectF& r) { svg.render(&p, r); }));
-      }
-      return art;
+  if (const auto svg = design::BrandArtwork::loadFile(design::brandSvgFile(design::BrandAsset::Mark, root))) {
+    art.isLogo = true;
+    art.size = trayIconSize(svg->naturalSize());
+    for (const double scale : kScales) {
+      art.icon.addPixmap(
+          whitePicture(art.size, scale, [&](QPainter& p, const QRectF& r) { svg->paint(p, r); }));
     }
+    return art;
   }
   art.size = QSizeF(kTrayIconHeight, kTrayIconHeight);
   for (const double scale : kScales) {

@@ -23,7 +23,8 @@ struct TrayIconArt {
   QSizeF size;          // the picture's size in device-independent pixels
 };
 
-// Looks for "logo-mark.svg" in root/Logos, then at root (svg only).
+// Looks for "logo-mark.svg" in root/Logos, then at root (svg only), read as
+// design::BrandArtwork reads it.
 TrayIconArt trayIconArt(const QString& root);
 
 }  // namespace tidewell::app

@@ -1,10 +1,13 @@
 #include "design/brand/BrandAsset.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <string>
 
 #include "design/brand/ResourceRoot.h"
+#include "platform/core/SmallFile.h"
 
 namespace tidewell::design {
 
@@ -49,14 +52,19 @@ QString brandAssetFile(BrandAsset asset, const QString& root) {
 
 std::optional<BrandArtwork> BrandArtwork::loadFile(const QString& file) {
   if (file.isEmpty()) return std::nullopt;
+  // Decoded from bytes read within the bound, never from the path itself.
+  const std::optional<std::string> bytes =
+      platform::readSmallFile(QFile::encodeName(file).toStdString(), kMaxBrandArtworkBytes);
+  if (!bytes) return std::nullopt;
+  const QByteArray data = QByteArray::fromStdString(*bytes);
   BrandArtwork artwork;
   artwork.file_ = file;
   if (file.endsWith(QLatin1String(".svg"))) {
-    auto renderer = std::make_shared<QSvgRenderer>(file);
+    auto renderer = std::make_shared<QSvgRenderer>(data);
     if (!renderer->isValid()) return std::nullopt;
     artwork.svg_ = std::move(renderer);
   } else {
-    artwork.image_ = QImage(file);
+    artwork.image_ = QImage::fromData(data);
     if (artwork.image_.isNull()) return std::nullopt;
   }
   return artwork;
@@ -66,8 +74,10 @@ std::optional<BrandArtwork> BrandArtwork::load(BrandAsset asset, const QString& 
   return loadFile(brandAssetFile(asset, root));
 }
 
+QSizeF BrandArtwork::naturalSize() const { return svg_ ? svg_->viewBoxF().size() : QSizeF(image_.size()); }
+
 double BrandArtwork::widthOverHeight() const {
-  const QSizeF size = svg_ ? svg_->viewBoxF().size() : QSizeF(image_.size());
+  const QSizeF size = naturalSize();
   if (size.width() <= 0 || size.height() <= 0) return 1.0;
   return size.width() / size.height();
 }

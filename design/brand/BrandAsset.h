@@ -2,12 +2,14 @@
 // The product's logo artwork among the resources, and its lookup: for a
 // name, the svg in "Logos", the svg at the root, the png in "Logos", the png
 // at the root; the first file found wins, and if it cannot be decoded the
-// artwork is absent (later candidates are not tried).
+// artwork is absent (later candidates are not tried). Only a regular file of
+// at most kMaxBrandArtworkBytes is read.
 
 #include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -17,6 +19,9 @@ class QSvgRenderer;
 namespace tidewell::design {
 
 enum class BrandAsset { Wordmark, Mark };
+
+// Our logos are a few kilobytes.
+inline constexpr size_t kMaxBrandArtworkBytes = size_t(4) << 20;
 
 // "logo-wordmark", "logo-mark".
 QString rawValue(BrandAsset asset);
@@ -38,6 +43,8 @@ class BrandArtwork {
 
   const QString& file() const { return file_; }
   bool isSvg() const { return svg_ != nullptr; }
+  // The svg's view box or the image's size in pixels.
+  QSizeF naturalSize() const;
   // Width over height of the artwork (1 when it has no size).
   double widthOverHeight() const;
   // Draws the artwork stretched to rect.

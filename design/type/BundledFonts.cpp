@@ -1,9 +1,14 @@
 #include "design/type/BundledFonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
+#include <optional>
+#include <string>
 
+#include "design/DesignLog.h"
 #include "design/brand/ResourceRoot.h"
+#include "platform/core/SmallFile.h"
 
 namespace tidewell::design {
 
@@ -27,9 +32,22 @@ QStringList bundledFontFiles(const QString& root) {
 }
 
 QStringList registerBundledFonts(const QString& root) {
-  const QStringList files = bundledFontFiles(root);
-  for (const QString& file : files) QFontDatabase::addApplicationFont(file);
-  return files;
+  QStringList handed;
+  for (const QString& file : bundledFontFiles(root)) {
+    // Handed over as bytes read within the bound, so the font database
+    // never opens a file that was swapped or grew after the listing.
+    const std::string path = QFile::encodeName(file).toStdString();
+    const std::optional<std::string> bytes = platform::readSmallFile(path, kMaxFontFileBytes);
+    if (!bytes) {
+      const std::string why = platform::smallFileProblem(path, kMaxFontFileBytes).value_or("cannot be read");
+      qCWarning(lcDesign).noquote()
+          << QStringLiteral("fonts: %1 %2; not registered").arg(file, QString::fromLocal8Bit(why));
+      continue;
+    }
+    QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(*bytes));
+    handed << file;
+  }
+  return handed;
 }
 
 QStringList registerBundledFonts() { return registerBundledFonts(resourceRoot()); }

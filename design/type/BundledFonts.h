@@ -4,8 +4,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 
 namespace tidewell::design {
+
+// A font file larger than this is not registered; an Inter face is a few
+// hundred kilobytes.
+inline constexpr size_t kMaxFontFileBytes = size_t(16) << 20;
 
 // The font files to register, in order: every "ttf" or "otf" file in
 // root/Fonts, then every one at root itself (each list sorted by name, a
@@ -13,8 +18,10 @@ namespace tidewell::design {
 // "Inter" (case-sensitive).
 QStringList bundledFontFiles(const QString& root);
 
-// Registers bundledFontFiles(root) one by one; a file that fails to
-// register is skipped silently. Returns the files tried.
+// Registers bundledFontFiles(root) one by one, each handed over as its bytes
+// (read only from a regular file of at most kMaxFontFileBytes, else left
+// out with one line in the log); a file whose bytes hold no font is skipped
+// silently. Returns the files handed to the font database.
 QStringList registerBundledFonts(const QString& root);
 // The same over resourceRoot().
 QStringList registerBundledFonts();

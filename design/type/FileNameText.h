@@ -1,7 +1,8 @@
 #pragma once
 // How a name or path taken from the disk is shown on screen: as
-// base::fileNameText says (bidirectional controls and bytes that are not
-// UTF-8 escaped), for the names the screens hold as text or as bytes.
+// base::fileNameText says (controls, separators, invisible and format
+// characters escaped, a backslash doubled, bytes that are not UTF-8
+// escaped), for the names the screens hold as text or as bytes.
 
 #include <QString>
 #include <string>

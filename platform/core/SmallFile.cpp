@@ -5,6 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
+
+#include "platform/core/NothingThere.h"
+
 namespace tidewell::platform {
 
 std::optional<std::string> readSmallFile(const std::string& path, size_t maxBytes, LinkAtPath links) {
@@ -15,10 +19,12 @@ std::optional<std::string> readSmallFile(const std::string& path, size_t maxByte
   if (fd < 0) return std::nullopt;
   std::optional<std::string> result;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
-    // /proc files report size 0, so the size is learnt by reading, one byte
-    // past the limit to tell a file that is too large.
+  // A file that says it is too large is not read at all. /proc files report
+  // size 0, so the size is learnt by reading too, one byte past the limit to
+  // tell a file that is (or has grown) too large.
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && uintmax_t(st.st_size) <= maxBytes) {
     std::string data;
+    data.reserve(size_t(st.st_size));
     char buffer[16 * 1024];
     bool ok = true;
     for (;;) {
@@ -40,6 +46,31 @@ std::optional<std::string> readSmallFile(const std::string& path, size_t maxByte
   }
   ::close(fd);
   return result;
+}
+
+std::optional<std::string> smallFileProblem(const std::string& path, size_t maxBytes) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    const int error = errno;
+    if (isNothingThere(error)) return std::nullopt;
+    return "cannot be looked at (" + std::string(std::strerror(error)) + ")";
+  }
+  switch (st.st_mode & S_IFMT) {
+    case S_IFREG:
+      if (uintmax_t(st.st_size) <= maxBytes) return std::nullopt;
+      return "is " + std::to_string(st.st_size) + " bytes, more than " + std::to_string(maxBytes);
+    case S_IFIFO:
+      return "is a FIFO";
+    case S_IFDIR:
+      return "is a folder";
+    case S_IFSOCK:
+      return "is a socket";
+    case S_IFCHR:
+    case S_IFBLK:
+      return "is a device";
+    default:
+      return "is not a regular file";
+  }
 }
 
 }  // namespace tidewell::platform

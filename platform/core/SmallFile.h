@@ -19,4 +19,13 @@ enum class LinkAtPath { Follow, Refuse };
 std::optional<std::string> readSmallFile(const std::string& path, size_t maxBytes,
                                          LinkAtPath links = LinkAtPath::Follow);
 
+// Why what sits at path (links followed) must not be handed to a reader
+// that takes a file whole, such as Qt's own: "is a FIFO", "is a folder",
+// "is 3221225472 bytes, more than 65536"... Absent when it is a regular
+// file of at most maxBytes, or when nothing is there. Only looked at,
+// never opened, so a FIFO or a device is left untouched. What it says may
+// change before a reader opens the file: prefer readSmallFile wherever the
+// bytes can be handed over instead of the path.
+std::optional<std::string> smallFileProblem(const std::string& path, size_t maxBytes);
+
 }  // namespace tidewell::platform

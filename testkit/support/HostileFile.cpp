@@ -1,5 +1,6 @@
 #include "testkit/support/HostileFile.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +61,15 @@ void placeHostileFile(const std::string& path, HostileFile kind, std::string_vie
       break;
     }
   }
+}
+
+void placeSparseFile(const std::string& path, size_t bytes) {
+  makeParents(path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) fail(path);
+  const bool sized = ::ftruncate(fd, off_t(bytes)) == 0;
+  ::close(fd);
+  if (!sized) fail(path);
 }
 
 std::string entryState(const std::string& path) {

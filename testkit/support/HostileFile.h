@@ -28,6 +28,11 @@ inline constexpr size_t kHostileFileMemoryBudget = size_t(32) << 20;
 void placeHostileFile(const std::string& path, HostileFile kind, std::string_view text = {},
                       size_t bytes = 0);
 
+// A file of bytes zero bytes that takes no room on the disk (one hole): the
+// size of file a reader that takes a file whole runs out of memory on, made
+// at no cost. Makes its parents.
+void placeSparseFile(const std::string& path, size_t bytes);
+
 // The entry at path itself (type, mode, size, change times, link text),
 // never following a link or opening it: equal before and after means it was
 // left alone.

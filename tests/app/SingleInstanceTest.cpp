@@ -7,19 +7,26 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/SocketPeer.h"
+#include "testkit/support/ContainedRun.h"
+#include "testkit/support/HostileFile.h"
 #include "testkit/support/LogLines.h"
 
 namespace tidewell::app {
@@ -181,6 +188,153 @@ TEST_F(InstanceChannel, AnOversizedMessageIsDroppedQuietlyAndTheChannelStaysOpen
   ASSERT_TRUE(reopens.wait(5000));
   EXPECT_EQ(links.count(), 0);
   EXPECT_EQ(warnings.take(), std::vector<std::string>{});
+}
+
+TEST_F(InstanceChannel, ALockThatIsNoSmallFileIsLeftAloneAndTheLaunchDecidesWithoutIt) {
+  const std::string lock = (socketPath() + ".lock").toStdString();
+  std::vector<std::pair<std::string, std::function<void()>>> kinds;
+  for (const testing::HostileFile kind : testing::kHostileFiles)
+    kinds.emplace_back(testing::nameOf(kind),
+                       [kind, lock] { testing::placeHostileFile(lock, kind, "", 4097); });
+  kinds.emplace_back("a 3 GiB file", [lock] { testing::placeSparseFile(lock, size_t(3) << 30); });
+  for (const auto& [what, place] : kinds) {
+    SCOPED_TRACE(what);
+    std::filesystem::remove_all(lock);
+    place();
+    const std::string before = testing::entryState(lock);
+
+    // In a child with a deadline and a memory cap: a launch that waits on
+    // the lock for good or takes it in whole fails instead of hanging.
+    const testing::ContainedRun run = testing::runContained([this] {
+      tidewell::testing::LogLines warnings("tidewell.app", QtWarningMsg);
+      SingleInstance launch(InstanceFolder::Place{socketPath(), {}}, context());
+      const bool primary = launch.start(LaunchRequest::reopen()) == SingleInstance::Role::Primary;
+      std::string text = primary ? "primary\n" : "not primary\n";
+      for (const std::string& line : warnings.take()) text += line + "\n";
+      for (const QString& line : reports_) text += line.toStdString() + "\n";
+      return text;
+    });
+    EXPECT_TRUE(run.ended) << "the launch blocked or ran out of memory";
+    EXPECT_LT(run.peakGrowthBytes, testing::kHostileFileMemoryBudget);
+    EXPECT_TRUE(run.text.starts_with("primary\n" + ("single instance: " + lock)) &&
+                std::count(run.text.begin(), run.text.end(), '\n') == 2)
+        << run.text;
+    EXPECT_EQ(testing::entryState(lock), before) << "left as it was";
+  }
+}
+
+// A client of the channel that connects and then says what the test says,
+// when it says it.
+class SilentClient {
+ public:
+  explicit SilentClient(const QString& path) : closed_(&socket_, &QLocalSocket::disconnected) {
+    socket_.connectToServer(path);
+    connected_ = socket_.waitForConnected(2000);
+  }
+  bool connected() const { return connected_; }
+  bool isOpen() const { return socket_.state() == QLocalSocket::ConnectedState; }
+  // True once the running instance has closed the connection.
+  bool waitUntilClosed() { return !closed_.isEmpty() || closed_.wait(5000); }
+  void send(const QByteArray& bytes) {
+    socket_.write(bytes);
+    socket_.waitForBytesWritten(2000);
+  }
+
+ private:
+  QLocalSocket socket_;
+  QSignalSpy closed_;
+  bool connected_ = false;
+};
+
+// Lets the event loop run for a while, so a running instance can take what
+// is waiting for it.
+void spin(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+TEST_F(InstanceChannel, AConnectionThatSendsNothingIsClosedAtItsDeadline) {
+  SingleInstance::Context quick = context();
+  quick.requestDeadline = std::chrono::milliseconds(50);
+  SingleInstance running(InstanceFolder::Place{socketPath(), {}}, quick);
+  ASSERT_EQ(running.start(LaunchRequest::reopen()), SingleInstance::Role::Primary);
+  QSignalSpy links(&running, &SingleInstance::linkReceived);
+  QSignalSpy reopens(&running, &SingleInstance::reopenRequested);
+
+  struct Case {
+    const char* name;
+    QByteArray sent;  // before the deadline, with no end of line
+  };
+  const Case cases[] = {
+      {"nothing at all", {}},
+      {"half a request", "reop"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SilentClient idle(socketPath());
+    ASSERT_TRUE(idle.connected());
+    if (!c.sent.isEmpty()) idle.send(c.sent);
+    EXPECT_TRUE(idle.waitUntilClosed());
+  }
+  EXPECT_EQ(reopens.count(), 0);
+  EXPECT_EQ(links.count(), 0);
+  EXPECT_EQ(reports_, QStringList{});
+
+  // The channel still takes the next launch's request.
+  SingleInstance later(socketPath());
+  EXPECT_EQ(later.start(LaunchRequest::openLink("tidewellmac://scan")), SingleInstance::Role::Secondary);
+  ASSERT_TRUE(links.wait(5000));
+  EXPECT_EQ(reopens.count(), 0);
+}
+
+TEST_F(InstanceChannel, ARequestSentWithinTheDeadlineIsHeard) {
+  // The deadline the application uses.
+  SingleInstance running(InstanceFolder::Place{socketPath(), {}}, context());
+  ASSERT_EQ(running.start(LaunchRequest::reopen()), SingleInstance::Role::Primary);
+  QSignalSpy reopens(&running, &SingleInstance::reopenRequested);
+
+  // Taken by the running instance and left waiting before it speaks, in two
+  // pieces with a wait between them.
+  SilentClient slow(socketPath());
+  ASSERT_TRUE(slow.connected());
+  spin(100);
+  slow.send("reop");
+  spin(100);
+  EXPECT_TRUE(slow.isOpen());
+  EXPECT_EQ(reopens.count(), 0);
+  slow.send("en\n");
+  ASSERT_TRUE(reopens.wait(5000));
+  EXPECT_TRUE(slow.waitUntilClosed());
+  EXPECT_EQ(reopens.count(), 1);
+}
+
+TEST_F(InstanceChannel, OnlyAFewConnectionsWaitForTheirRequestAtOnce) {
+  SingleInstance::Context few = context();
+  few.maxWaiting = 2;
+  few.requestDeadline = std::chrono::seconds(30);
+  SingleInstance running(InstanceFolder::Place{socketPath(), {}}, few);
+  ASSERT_EQ(running.start(LaunchRequest::reopen()), SingleInstance::Role::Primary);
+  QSignalSpy reopens(&running, &SingleInstance::reopenRequested);
+
+  SilentClient first(socketPath());
+  SilentClient second(socketPath());
+  SilentClient third(socketPath());
+  ASSERT_TRUE(first.connected() && second.connected() && third.connected());
+  // One more than may wait is closed at once; the others wait on.
+  EXPECT_TRUE(third.waitUntilClosed());
+  EXPECT_TRUE(first.isOpen());
+  EXPECT_TRUE(second.isOpen());
+
+  // A waiting connection is still heard, and its place is free again.
+  first.send(LaunchRequest::reopen().encode());
+  ASSERT_TRUE(reopens.wait(5000));
+  EXPECT_TRUE(first.waitUntilClosed());
+  SingleInstance later(socketPath());
+  EXPECT_EQ(later.start(LaunchRequest::reopen()), SingleInstance::Role::Secondary);
+  ASSERT_TRUE(reopens.wait(5000));
+  EXPECT_TRUE(second.isOpen());
+  EXPECT_EQ(reopens.count(), 2);
 }
 
 // A listener that never accepts, its backlog full: an instance too busy to

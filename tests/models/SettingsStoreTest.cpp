@@ -21,9 +21,16 @@
 #include <future>
 #include <limits>
 #include <map>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "models/SettingsStore.h"
+#include "testkit/support/ContainedRun.h"
+#include "testkit/support/FixtureHome.h"
+#include "testkit/support/HostileFile.h"
+#include "testkit/support/LogLines.h"
 
 namespace tidewell::models {
 namespace {
@@ -156,11 +163,18 @@ struct SettingsPathKind : ::testing::Test {
   std::string at(const QString& relative = {}) const {
     return QFile::encodeName(relative.isEmpty() ? path : dir.filePath(relative)).toStdString();
   }
-  // Every entry of the folder by name and kind, links not followed.
-  std::map<std::string, std::filesystem::file_type> listing() const {
-    std::map<std::string, std::filesystem::file_type> out;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString()))
-      out[entry.path().filename().string()] = entry.symlink_status().type();
+  // Every entry of the folder as it stands (type, mode, size, times, link
+  // text) and a hash of the bytes of each regular file up to 1 MiB.
+  std::map<std::string, std::string> snapshot() const {
+    std::map<std::string, std::string> out;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path().toStdString())) {
+      const std::string file = entry.path().string();
+      std::string state = testing::entryState(file);
+      std::error_code ec;
+      if (entry.is_regular_file(ec) && !entry.is_symlink(ec) && entry.file_size(ec) <= (size_t(1) << 20))
+        state += " bytes " + std::to_string(std::hash<std::string>{}(testing::readFile(file)));
+      out[entry.path().filename().string()] = state;
+    }
     return out;
   }
   void socketAt(const std::string& file) {
@@ -179,61 +193,154 @@ struct SettingsPathKind : ::testing::Test {
   }
 };
 
-TEST_F(SettingsPathKind, AnythingButARegularFileIsLeftAloneAndTheStoreRunsOnDefaultsInMemory) {
+// A store's whole life in a child with a deadline and a memory cap, so a
+// store that blocks or takes in a huge file fails the test instead of
+// hanging the run or exhausting the machine: what it saw, then each line
+// it logged.
+testing::ContainedRun containedLife(const QString& path) {
+  return testing::runContained([&path] {
+    testing::LogLines logged;
+    const Session s = live(path);
+    std::string text = "before " + std::to_string(s.freedBefore) +
+                       (s.onboardedBefore ? " onboarded" : " new") + (s.cleanupBefore ? " cleaned" : "") +
+                       ", after " + std::to_string(s.freedAfter) +
+                       (s.onboardedAfter ? " onboarded" : " new") + ", signalled " +
+                       s.changes.join(' ').toStdString() + "\n";
+    for (const std::string& line : logged.take()) text += line + "\n";
+    return text;
+  });
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(SettingsPathKind, WhatIsNoSmallRegularFileIsLeftAloneAndTheStoreRunsOnDefaultsInMemory) {
+  // Settings a reader would find if it took an oversized file whole.
+  const std::string stored = "[General]\ntotalFreedBytes=999\nhasOnboarded=true\n";
+  struct Place {
+    const char* what;
+    std::string path;
+    size_t bound;
+  };
+  const Place places[] = {
+      {"the settings file", at(), SettingsFile::kMaxBytes},
+      {"its lock file", at("settings.ini.lock"), SettingsFile::kMaxLockBytes},
+  };
   // Every node lives in the temporary folder: a store that wrongly writes
   // through a link replaces what the link points at. The device is a copy
   // of the null device made here, which only root can make.
-  struct Case {
-    const char* what;
-    std::function<void()> make;
+  struct Kind {
+    std::string what;
+    std::function<void(const std::string& path, size_t bound)> make;
     bool needsRoot = false;
   };
-  const Case cases[] = {
+  std::vector<Kind> kinds;
+  for (const testing::HostileFile kind : testing::kHostileFiles) {
+    kinds.push_back({testing::nameOf(kind), [kind, &stored](const std::string& file, size_t bound) {
+                       testing::placeHostileFile(file, kind, stored, bound + 1);
+                     }});
+  }
+  kinds.push_back({"a 3 GiB file",
+                   [](const std::string& file, size_t) { testing::placeSparseFile(file, size_t(3) << 30); }});
+  kinds.push_back({"a socket", [&](const std::string& file, size_t) { socketAt(file); }});
+  kinds.push_back({"a link to a FIFO", [&](const std::string& file, size_t) {
+                     ASSERT_EQ(::mkfifo(at("elsewhere").c_str(), 0600), 0);
+                     ASSERT_EQ(::symlink(at("elsewhere").c_str(), file.c_str()), 0);
+                   }});
+  kinds.push_back({"a link to a device",
+                   [&](const std::string& file, size_t) {
+                     ASSERT_EQ(::mknod(at("null").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+                     ASSERT_EQ(::symlink(at("null").c_str(), file.c_str()), 0);
+                   },
+                   true});
+  kinds.push_back({"a link to itself", [](const std::string& file, size_t) {
+                     ASSERT_EQ(::symlink(file.c_str(), file.c_str()), 0);
+                   }});
+
+  for (const Place& place : places) {
+    for (const Kind& kind : kinds) {
+      if (kind.needsRoot && ::geteuid() != 0) continue;
+      SCOPED_TRACE(kind.what + " at " + place.what);
+      std::filesystem::remove_all(dir.path().toStdString());
+      ASSERT_TRUE(QDir().mkpath(dir.path()));
+      // Beside an odd lock, settings the store must neither read nor replace.
+      if (place.path != at()) testing::writeFile(at(), stored);
+      kind.make(place.path, place.bound);
+      const auto before = snapshot();
+
+      const testing::ContainedRun run = containedLife(path);
+      EXPECT_TRUE(run.ended) << "the store blocked or ran out of memory";
+      EXPECT_LT(run.peakGrowthBytes, testing::kHostileFileMemoryBudget);
+      const std::vector<std::string> lines = linesOf(run.text);
+      EXPECT_EQ(lines, (std::vector<std::string>{
+                           "before 0 new, after 1234 onboarded, signalled totalFreedBytes hasOnboarded",
+                           lines.size() == 2 ? lines[1] : "one line naming " + place.path}));
+      if (lines.size() == 2) {
+        EXPECT_NE(lines[1].find(place.path), std::string::npos) << lines[1];
+      }
+      EXPECT_EQ(snapshot(), before) << "nothing written, nothing replaced";
+    }
+  }
+}
+
+TEST_F(SettingsPathKind, AFileThatTurnsOddDuringTheRunIsLeftAloneFromThen) {
+  // Read at the start, replaced before the next write: the write reads the
+  // file again, within the bound.
+  const std::pair<const char*, std::function<void()>> cases[] = {
+      {"grown to 3 GiB", [&] { testing::placeSparseFile(at(), size_t(3) << 30); }},
       {"a FIFO", [&] { ASSERT_EQ(::mkfifo(at().c_str(), 0600), 0); }},
       {"a folder", [&] { ASSERT_EQ(::mkdir(at().c_str(), 0700), 0); }},
-      {"a socket", [&] { socketAt(at()); }},
-      {"a link to a FIFO",
-       [&] {
-         ASSERT_EQ(::mkfifo(at("elsewhere").c_str(), 0600), 0);
-         ASSERT_EQ(::symlink(at("elsewhere").c_str(), at().c_str()), 0);
-       }},
-      {"a link to a device",
-       [&] {
-         ASSERT_EQ(::mknod(at("null").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
-         ASSERT_EQ(::symlink(at("null").c_str(), at().c_str()), 0);
-       },
-       true},
-      {"a link to itself", [&] { ASSERT_EQ(::symlink(at().c_str(), at().c_str()), 0); }},
-      {"a FIFO at the lock file", [&] { ASSERT_EQ(::mkfifo(at("settings.ini.lock").c_str(), 0600), 0); }},
-      {"a folder at the lock file", [&] { ASSERT_EQ(::mkdir(at("settings.ini.lock").c_str(), 0700), 0); }},
   };
-  for (const auto& [what, make, needsRoot] : cases) {
-    if (needsRoot && ::geteuid() != 0) continue;
+  for (const auto& [what, replace] : cases) {
     SCOPED_TRACE(what);
     std::filesystem::remove_all(dir.path().toStdString());
     ASSERT_TRUE(QDir().mkpath(dir.path()));
-    make();
-    const auto before = listing();
+    testing::writeFile(at(), "[General]\ntotalFreedBytes=10\n");
 
-    ::testing::internal::CaptureStderr();
-    const std::optional<Session> session = liveWithoutBlocking(path);
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    if (!session) {
-      ADD_FAILURE() << "the store blocked on " << what;
+    const testing::ContainedRun run = testing::runContained([&, replace = replace] {
+      testing::LogLines logged;
+      auto store = SettingsStore::atFile(path);
+      std::filesystem::remove(at());
+      replace();
+      const auto before = snapshot();
+      store->addFreedBytes(5);
+      store->addFreedBytes(7);
+      std::string text = std::to_string(store->totalFreedBytes()) + "\n";
+      for (const std::string& line : logged.take()) text += line + "\n";
+      text += snapshot() == before ? "untouched\n" : "changed\n";
+      return text;
+    });
+    EXPECT_TRUE(run.ended) << "the store blocked or ran out of memory";
+    EXPECT_LT(run.peakGrowthBytes, testing::kHostileFileMemoryBudget);
+    const std::vector<std::string> lines = linesOf(run.text);
+    if (lines.size() != 3) {
+      ADD_FAILURE() << "what it saw, one line logged and the file's state: " << run.text;
       continue;
     }
-
-    EXPECT_EQ(session->freedBefore, 0);
-    EXPECT_FALSE(session->onboardedBefore);
-    EXPECT_FALSE(session->cleanupBefore);
-    EXPECT_EQ(session->freedAfter, 1234);
-    EXPECT_TRUE(session->onboardedAfter);
-    EXPECT_EQ(session->changes, (QStringList{"totalFreedBytes", "hasOnboarded"}));
-    EXPECT_EQ(listing(), before) << "nothing written, nothing replaced";
-    EXPECT_NE(said.find(path.toStdString()), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(said.back(), '\n');
+    EXPECT_EQ(lines[0], "22") << "kept in memory";
+    EXPECT_NE(lines[1].find(path.toStdString()), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2], "untouched");
   }
+}
+
+TEST_F(SettingsPathKind, TheFirstWriteMakesTheSettingsFolderAndLaterOnesKeepTheFilesMode) {
+  const QString first = dir.filePath("Tidewell/TidewellMac.conf");
+  testing::LogLines logged;
+  SettingsStore::atFile(first)->addFreedBytes(5);
+  EXPECT_EQ(SettingsStore::atFile(first)->totalFreedBytes(), 5);
+  EXPECT_EQ(logged.take(), std::vector<std::string>{});
+
+  // The file is replaced whole on each write; a private one stays private.
+  ASSERT_EQ(::chmod(QFile::encodeName(first).constData(), 0600), 0);
+  SettingsStore::atFile(first)->addFreedBytes(5);
+  struct stat written {};
+  ASSERT_EQ(::stat(QFile::encodeName(first).constData(), &written), 0);
+  EXPECT_EQ(written.st_mode & 07777, 0600u);
+  EXPECT_EQ(SettingsStore::atFile(first)->totalFreedBytes(), 10);
 }
 
 TEST_F(SettingsPathKind, ARegularFileOrALinkToOneRoundTripsAndTheLinkStays) {

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
-#include <QMimeDatabase>
 #include <QPainter>
 #include <cmath>
 
@@ -13,6 +12,7 @@
 #include "design/theme/Color.h"
 #include "engine/apps/PropertyList.h"
 #include "platform/qt/IconFile.h"
+#include "platform/qt/MimeIconNames.h"
 
 namespace tidewell::screens {
 
@@ -69,8 +69,7 @@ platform::IconSearch searchIcon(const QString& path, int pixels, const QStringLi
     if (info.isDir()) {
       found.themeNames << QStringLiteral("folder");
     } else {
-      const QMimeType type = QMimeDatabase().mimeTypeForFile(info);
-      found.themeNames << type.iconName() << type.genericIconName();
+      found.themeNames << platform::mimeIconNames(info);
     }
   }
   found.themeNames << QString::fromLatin1(kGenericApplicationIconName);

@@ -4,6 +4,7 @@
 #include <QPixmap>
 
 #include "platform/qt/IconFile.h"
+#include "platform/qt/IconThemeGuard.h"
 #include "platform/qt/LauncherIcon.h"
 #include "screens/common/services/AppIconSource.h"
 
@@ -59,6 +60,7 @@ void DesktopAppIconProvider::finish(const QString& path, const platform::IconSea
 
 DesktopAppIconProvider::ThemeLookup DesktopAppIconProvider::systemTheme() {
   return [](const QStringList& names, int pixels) -> QImage {
+    platform::keepIconThemeSearchSafe();
     for (const QString& name : names) {
       if (name.isEmpty()) continue;
       const QIcon icon = QIcon::fromTheme(name);

@@ -7,9 +7,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "design/brand/ResourceRoot.h"
 #include "design/type/InterFont.h"
+#include "testkit/support/ContainedRun.h"
+#include "testkit/support/FixtureHome.h"
+#include "testkit/support/HostileFile.h"
 #include "testkit/support/TestEnvironment.h"
 
 namespace tidewell::design {
@@ -135,6 +143,35 @@ TEST(BrandLogo, ShippedArtworkIsFoundAndDecodes) {
     ASSERT_TRUE(artwork) << rawValue(asset).toStdString();
     EXPECT_TRUE(artwork->isSvg());
     EXPECT_TRUE(brandSvgFile(asset, resourceRoot()).endsWith("Logos/" + rawValue(asset) + ".svg"));
+  }
+}
+
+TEST_F(LogoFolder, ALogoFileThatIsNoSmallRegularFileIsNotRead) {
+  std::vector<std::pair<std::string, std::function<void(const std::string&)>>> kinds;
+  for (const testing::HostileFile kind : testing::kHostileFiles) {
+    kinds.emplace_back(testing::nameOf(kind), [kind](const std::string& file) {
+      testing::placeHostileFile(file, kind, kRedSvg, kMaxBrandArtworkBytes + 1);
+    });
+  }
+  kinds.emplace_back("a logo padded to 3 GiB", [](const std::string& file) {
+    testing::writeFile(file, kRedSvg);
+    ASSERT_TRUE(QFile::resize(QString::fromStdString(file), qint64(3) << 30));
+  });
+  for (const auto& [what, make] : kinds) {
+    SCOPED_TRACE(what);
+    const std::string file = (root() + "/Logos/logo-mark.svg").toStdString();
+    std::filesystem::remove_all(root().toStdString() + "/Logos");
+    make(file);
+    const std::string before = testing::entryState(file);
+
+    // In a child with a deadline and a memory cap: a reader that waits on
+    // the file for good or takes it in whole fails instead of hanging.
+    const testing::ContainedRun run = testing::runContained(
+        [this] { return BrandArtwork::load(BrandAsset::Mark, root()) ? "artwork" : "none"; });
+    EXPECT_TRUE(run.ended) << "the load blocked or ran out of memory";
+    EXPECT_LT(run.peakGrowthBytes, testing::kHostileFileMemoryBudget);
+    EXPECT_EQ(run.text, "none");
+    EXPECT_EQ(testing::entryState(file), before) << "left as it was";
   }
 }
 

@@ -8,13 +8,20 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "design/brand/ResourceRoot.h"
 #include "design/type/BundledFonts.h"
 #include "design/type/FittedText.h"
 #include "design/type/InterFont.h"
 #include "design/type/MonospacedDigits.h"
+#include "testkit/support/ContainedRun.h"
+#include "testkit/support/HostileFile.h"
+#include "testkit/support/LogLines.h"
 #include "testkit/support/TestEnvironment.h"
 
 namespace tidewell::design {
@@ -137,6 +144,52 @@ TEST_F(FontFolder, AFileThatCannotRegisterIsSkipped) {
   broken.close();
   put("Inter-Good.otf");
   EXPECT_EQ(relative(registerBundledFonts(root())), (QStringList{"Inter-Broken.ttf", "Inter-Good.otf"}));
+}
+
+TEST_F(FontFolder, AFontFileThatIsNoSmallRegularFileIsNotHandedOver) {
+  struct Kind {
+    std::string what;
+    std::function<void(const QString& file)> make;
+    bool listed;  // among the font files at all (not a FIFO or a folder)
+  };
+  std::vector<Kind> kinds;
+  for (const testing::HostileFile kind : testing::kHostileFiles) {
+    kinds.push_back({testing::nameOf(kind),
+                     [kind](const QString& file) {
+                       testing::placeHostileFile(file.toStdString(), kind, "", kMaxFontFileBytes + 1);
+                     },
+                     kind == testing::HostileFile::Oversized || kind == testing::HostileFile::EndlessDevice});
+  }
+  kinds.push_back({"a face padded to 3 GiB",
+                   [this](const QString& file) {
+                     ASSERT_TRUE(QFile::copy(source_, file));
+                     ASSERT_TRUE(QFile::resize(file, qint64(3) << 30));
+                   },
+                   true});
+  for (const Kind& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    std::filesystem::remove_all((root() + "/Fonts").toStdString());
+    put("Fonts/Inter-Good.otf");
+    const QString file = root() + "/Fonts/Inter-Odd.otf";
+    kind.make(file);
+    const std::string before = testing::entryState(file.toStdString());
+
+    // In a child with a deadline and a memory cap: a registration that waits
+    // on the file for good or takes it in whole fails instead of hanging.
+    const testing::ContainedRun run = testing::runContained([this] {
+      testing::LogLines warnings("tidewell.design", QtWarningMsg);
+      std::string text = relative(registerBundledFonts(root())).join(u' ').toStdString() + "\n";
+      for (const std::string& line : warnings.take()) text += line + "\n";
+      return text;
+    });
+    EXPECT_TRUE(run.ended) << "the registration blocked or ran out of memory";
+    EXPECT_LT(run.peakGrowthBytes, testing::kHostileFileMemoryBudget);
+    const std::string said = "fonts: " + file.toStdString() + " is ";
+    EXPECT_TRUE(run.text.starts_with("Fonts/Inter-Good.otf\n" + (kind.listed ? said : std::string())) &&
+                std::count(run.text.begin(), run.text.end(), '\n') == (kind.listed ? 2 : 1))
+        << run.text;
+    EXPECT_EQ(testing::entryState(file.toStdString()), before) << "left as it was";
+  }
 }
 
 TEST(ResourceRoot, EnvironmentOverrideWins) {

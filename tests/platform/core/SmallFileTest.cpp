@@ -37,5 +37,27 @@ TEST(SmallFile, ReadsRegularFilesWithinTheLimitOnly) {
   EXPECT_EQ(readSmallFile(fx.path("ten"), 10), std::string(10, 'x'));
 }
 
+TEST(SmallFile, SaysWhyAPathIsNoSmallRegularFileWithoutOpeningIt) {
+  FixtureHome fx({file("ten", 10), folder("folder"), fifo("pipe"), symlink("link", "{home}/ten"),
+                  symlink("dangling", "{home}/nothing"), symlink("zero", "/dev/zero"),
+                  symlink("loop", "{home}/loop")});
+  struct Case {
+    const char* path;
+    size_t limit;
+    const char* problem;  // nullptr: none
+  };
+  const Case cases[] = {
+      {"ten", 10, nullptr},          {"ten", 9, "is 10 bytes, more than 9"},
+      {"link", 10, nullptr},         {"missing", 10, nullptr},
+      {"dangling", 10, nullptr},     {"ten/below", 10, nullptr},  // a file on the way: nothing there
+      {"folder", 10, "is a folder"}, {"pipe", 10, "is a FIFO"},   // a writer waiting on it is not let through
+      {"zero", 10, "is a device"},   {"loop", 10, "cannot be looked at (Too many levels of symbolic links)"},
+  };
+  for (const Case& c : cases) {
+    const std::optional<std::string> problem = smallFileProblem(fx.path(c.path), c.limit);
+    EXPECT_EQ(problem, c.problem ? std::optional<std::string>(c.problem) : std::nullopt) << c.path;
+  }
+}
+
 }  // namespace
 }  // namespace tidewell::platform

@@ -1,12 +1,16 @@
 // Every text rule that shows a name or path from the disk (Clean review
 // rows and its result, Dev Mode's result, the Apps cards, uninstall sheet
 // and banner, the Advisor's runtime texts, the Deep Scan question, banner
-// and trash help) shows bidirectional controls and bytes that are not UTF-8
-// escaped, never raw and never as U+FFFD.
+// and trash help) shows controls, separators, invisible and bidirectional
+// characters and bytes that are not UTF-8 escaped, never raw and never as
+// U+FFFD.
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
+#include <optional>
+
+#include "base/FileNameText.h"
 
 #include "screens/advisor/AdvisorRules.h"
 #include "screens/apps/AppCardContent.h"
@@ -28,11 +32,22 @@ struct DiskName {
 };
 
 // "evil" RLO "vom.txt" reads as "eviltxt.mov" when shown raw; "b" 0xFF
-// ".bin" reads like "b" 0xFE ".bin" when its byte is replaced.
+// ".bin" reads like "b" 0xFE ".bin" when its byte is replaced; "b" ZWSP
+// ".bin" reads like "b.bin"; a line feed breaks a label in two.
 const DiskName kNames[] = {
     {"bidi override", "evil\u202Evom.txt", QStringLiteral("evil\\u202Evom.txt")},
     {"byte that is not UTF-8", "b\xff.bin", QStringLiteral("b\\xFF.bin")},
+    {"zero-width space", "b\u200B.bin", QStringLiteral("b\\u200B.bin")},
+    {"line feed", "x\ny.bin", QStringLiteral("x\\u000Ay.bin")},
+    {"tag letter", "b\U000E0041.bin", QStringLiteral("b\\U000E0041.bin")},
 };
+
+// The first character of text a reader would not see, if any.
+std::optional<char32_t> unseenIn(const QString& text) {
+  for (const char32_t c : text.toUcs4())
+    if (base::isShownEscaped(c)) return c;
+  return std::nullopt;
+}
 
 void expectEveryRuleShows(const DiskName& disk) {
   const std::string& spoof = disk.name;
@@ -103,8 +118,7 @@ void expectEveryRuleShows(const DiskName& disk) {
   for (const Case& c : cases) {
     for (const QString& text : c.texts()) {
       EXPECT_TRUE(text.contains(shown)) << disk.what << ", " << c.where << ": " << text.toStdString();
-      EXPECT_FALSE(text.contains(QChar(0x202E)))
-          << disk.what << ", " << c.where << ": " << text.toStdString();
+      EXPECT_EQ(unseenIn(text), std::nullopt) << disk.what << ", " << c.where << ": " << text.toStdString();
       EXPECT_FALSE(text.contains(QChar::ReplacementCharacter))
           << disk.what << ", " << c.where << ": " << text.toStdString();
     }

@@ -394,6 +394,39 @@ TEST_F(DeepScanViewFixture, NamesThatDifferOnlyInBytesThatAreNotUtf8ReadApartAnd
   EXPECT_NE(std::find(left.begin(), left.end(), ff), left.end()) << "its neighbour stays";
 }
 
+TEST_F(DeepScanViewFixture, NamesThatDifferOnlyInCharactersNobodySeesReadApartAndTrashTheirOwnPath) {
+  // Shown raw, each of these would read like "b.bin" or like one another.
+  const std::string plain = "/fixture/home/Downloads/b.bin";
+  const std::string hidden = "/fixture/home/Downloads/b\u200B.bin";
+  const std::pair<std::string, int64_t> names[] = {
+      {"b.bin", 4'000'000'000},    {"b\u200B.bin", 3'900'000'000},  {"b\\u200B.bin", 3'800'000'000},
+      {"x\ny.bin", 3'700'000'000}, {"x\u2028y.bin", 3'600'000'000},
+  };
+  for (const auto& [name, size] : names)
+    engine->big.push_back(scriptedBigItem("Downloads/" + name, size, Kind::other));
+  scanToEnd();
+  open(RiskBucket::other);
+
+  std::map<QString, QWidget*> cardByName;
+  for (QWidget* card : probe::findAll(stage.get(), "bigItemCard"))
+    if (probe::isShown(card)) cardByName[probe::textOf(probe::find(card, "cardName"))] = card;
+  EXPECT_EQ(cardByName.size(), 6u) << "odd.bin and five names told apart";
+  for (const QString& shown :
+       {u"b.bin"_qs, u"b\\u200B.bin"_qs, u"b\\\\u200B.bin"_qs, u"x\\u000Ay.bin"_qs, u"x\\u2028y.bin"_qs})
+    EXPECT_TRUE(cardByName.contains(shown)) << shown.toStdString();
+  ASSERT_TRUE(cardByName.contains(u"b\\u200B.bin"_qs));
+  QWidget* trash = probe::find(cardByName.at(u"b\\u200B.bin"_qs), "trashButton");
+  ASSERT_NE(trash, nullptr);
+  EXPECT_EQ(trash->toolTip(), u"Move b\\u200B.bin to Trash"_qs);
+
+  probe::click(trash);
+  finishWork();
+  EXPECT_EQ(engine->trashedUrls, std::vector<std::string>{hidden}) << "the exact bytes, not the shown text";
+  const std::vector<std::string> left = modelIds();
+  EXPECT_EQ(std::find(left.begin(), left.end(), hidden), left.end());
+  EXPECT_NE(std::find(left.begin(), left.end(), plain), left.end()) << "its look-alike stays";
+}
+
 TEST_F(DeepScanViewFixture, AScanThatFindsNothingShowsTheEmptyStateAndNoColumn) {
   engine->big.clear();
   engine->containerItems.clear();

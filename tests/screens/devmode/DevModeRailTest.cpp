@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/clean/CleanupTarget.h"
@@ -93,43 +95,62 @@ TEST(DevModeRailClassifier, EveryRealRowLandsInItsGroup) {
   EXPECT_EQ(seen.size(), expected.size());
 }
 
-TEST(DevModeRailClassifier, EveryBuildFolderNameLandsInItsGroup) {
-  const std::map<std::string, std::string> expected = {
-      {"node_modules", "Node & JS"},
-      {".next", "Node & JS"},
-      {".nuxt", "Node & JS"},
-      {".turbo", "Node & JS"},
-      {".angular", "Node & JS"},
-      {".parcel-cache", "Node & JS"},
-      {"DerivedData", "Xcode"},
-      {".build", "Xcode"},
-      {".venv", "Python"},
-      {"venv", "Python"},
-      {"__pycache__", "Python"},
-      {".mypy_cache", "Python"},
-      {".pytest_cache", "Python"},
-      {".tox", "Python"},
-      {"Pods", "CocoaPods"},
-      {".gradle", "Java & Android"},
-      {".dart_tool", "Flutter & Dart"},
-      {"target", "Rust"},
-      {".terraform", "Infra"},
-      {"build", "Build output"},
-      {".cxx", "Build output"},
+// The build-folder groups as the product describes them to its users,
+// written group by group and not taken from the classifier's own table.
+struct FolderGroup {
+  std::string_view label;
+  std::vector<std::string> folders;
+};
+
+const std::vector<FolderGroup>& documentedFolderGroups() {
+  static const std::vector<FolderGroup> groups = {
+      {"Node & JS", {"node_modules", ".next", ".nuxt", ".turbo", ".angular", ".parcel-cache"}},
+      {"Xcode", {"DerivedData", ".build"}},
+      {"Python", {".venv", "venv", "__pycache__", ".mypy_cache", ".pytest_cache", ".tox"}},
+      {"CocoaPods", {"Pods"}},
+      {"Java & Android", {".gradle"}},
+      {"Flutter & Dart", {".dart_tool"}},
+      {"Rust", {"target"}},
+      {"Infra", {".terraform"}},
   };
+  return groups;
+}
+
+std::string_view documentedGroupOf(const std::string& folder) {
+  for (const auto& group : documentedFolderGroups())
+    if (std::find(group.folders.begin(), group.folders.end(), folder) != group.folders.end())
+      return group.label;
+  return "Build output";
+}
+
+std::string_view groupOfFolder(const std::string& folder, const testing::FixtureHome& home) {
+  // A path through folders named like other groups' keywords changes nothing.
+  const auto row =
+      engine::BigItemScanner::artifactTarget(folder, home.path("xcode/npm-app/" + folder), home.context());
+  return DevModeRail::groupLabel(itemOf(row));
+}
+
+TEST(DevModeRailClassifier, EveryBuildFolderNameLandsInItsGroup) {
   testing::FixtureHome home;
-  std::set<std::string> names(engine::PathSafety::buildFolders().begin(),
-                              engine::PathSafety::buildFolders().end());
+  // Every documented name, then every name the build-folder finder reports
+  // (those it does not group are build output).
+  std::set<std::string> names;
+  for (const auto& group : documentedFolderGroups()) names.insert(group.folders.begin(), group.folders.end());
+  names.insert(engine::PathSafety::buildFolders().begin(), engine::PathSafety::buildFolders().end());
   names.insert(engine::PathSafety::developerArtefactFolders().begin(),
                engine::PathSafety::developerArtefactFolders().end());
-  for (const auto& name : names) {
-    // A path through folders named like other groups' keywords changes nothing.
-    const auto row =
-        engine::BigItemScanner::artifactTarget(name, home.path("xcode/npm-app/" + name), home.context());
-    const auto want = expected.find(name);
-    ASSERT_NE(want, expected.end()) << "no expected group for " << name;
-    EXPECT_EQ(DevModeRail::groupLabel(itemOf(row)), want->second) << row.id;
-  }
+  for (const auto& name : names) EXPECT_EQ(groupOfFolder(name, home), documentedGroupOf(name)) << name;
+  EXPECT_EQ(groupOfFolder("build", home), "Build output");
+  EXPECT_EQ(groupOfFolder(".cxx", home), "Build output");
+}
+
+TEST(DevModeRailClassifier, BuildFolderNamesCompareExactly) {
+  testing::FixtureHome home;
+  const std::string_view cases[] = {
+      "pods",    "node_Modules", "NODE_MODULES", "Target",  ".Next", "venv2", "derivedData", ".terraform ",
+      " .build", "dart_tool",    ".gradl",       "pycache", "",      "Build", ".parcel"};
+  for (const std::string_view name : cases)
+    EXPECT_EQ(groupOfFolder(std::string(name), home), "Build output") << "[" << name << "]";
 }
 
 TEST(DevModeRailClassifier, RulesAndOverlaps) {
