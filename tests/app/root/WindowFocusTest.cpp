@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "app/about/AboutSheet.h"
@@ -19,6 +21,8 @@
 #include "models/deepscan/DeepScanViewModel.h"
 #include "models/smartscan/SmartScanController.h"
 #include "screens/common/ObjectNames.h"
+#include "screens/deepscan/DeepScanView.h"
+#include "screens/deepscan/TrashQuestion.h"
 #include "testkit/fakes/ScriptedDeepScanEngine.h"
 #include "testkit/probe/AccessibilityAudit.h"
 #include "testkit/probe/Probe.h"
@@ -217,6 +221,89 @@ TEST_F(WindowFocus, TheOnlyInstallerLeavingTheListHandsTheFocusToTheCardNowInIts
       << probe::describe(focus()).toStdString();
   // And the ring came along, the keyboard being in use.
   EXPECT_EQ(design::KeyboardFocus::ringedControl(), focus());
+}
+
+// Stands in for a window manager that activates the window again in the
+// same turn as a card of its list goes: the activation is queued when the
+// card hides, before the program queues anything of its own.
+class ActivatesWhenHidden : public QObject {
+ public:
+  ActivatesWhenHidden(QWidget* card, QWidget* window) : card_(card), window_(window) {
+    qApp->installEventFilter(this);  // asked before the filters installed earlier
+  }
+  ~ActivatesWhenHidden() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Hide && watched == card_.data() && window_)
+      QMetaObject::invokeMethod(
+          window_, [window = window_] { QApplication::setActiveWindow(window); }, Qt::QueuedConnection);
+    return false;
+  }
+
+ private:
+  QPointer<QWidget> card_, window_;
+};
+
+// How often widget took the focus.
+struct FocusCount : QObject {
+  int count = 0;
+  explicit FocusCount(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FocusIn) ++count;
+    return false;
+  }
+};
+
+TEST_F(WindowFocus, AfterAConfirmedTrashTheFocusIsOnTheNextCardWhenTheWindowIsActivatedFirst) {
+  using Kind = engine::BigItem::Kind;
+  auto engine = std::make_shared<tidewell::testing::ScriptedDeepScanEngine>();
+  engine->big = {scriptedBigItem("Movies/Film.mov", 9'000'000'000, Kind::personal),
+                 scriptedBigItem("Documents/Notes", 500'000'000, Kind::personal)};
+  adjustModels = [&](WindowModels& window) {
+    window.deepScan = std::make_shared<models::DeepScanViewModel>(harness.services(), engine);
+  };
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "Move to Trash" : "Cancel");
+    ContentView& content = active(open());
+    content.setSection(Section::deepScan);
+    auto scan = content.models().deepScan->scan();
+    runJobs();
+    probe::settle();
+    QWidget* screen = content.detailPane()->screen();
+    const auto card = [screen](const char* path) {
+      for (QWidget* shown : probe::findAll(screen, "bigItemCard"))
+        if (probe::isShown(shown) && screens::keyOf(shown) == QLatin1String(path)) return shown;
+      return static_cast<QWidget*>(nullptr);
+    };
+    QWidget* film = card("/fixture/home/Movies/Film.mov");
+    QWidget* notes = card("/fixture/home/Documents/Notes");
+    ASSERT_TRUE(film && notes);
+    QWidget* trash = probe::find(film, "trashButton");
+    trash->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    auto* deepScan = static_cast<screens::DeepScanView*>(screen);
+    QPointer<QWidget> question = deepScan->trashQuestion();
+    ASSERT_TRUE(question && question->isVisible());
+
+    ActivatesWhenHidden windowManager(film, &content);
+    FocusCount logo(content.sidebar()->findChild<QWidget*>("sidebarLogo"));
+    QWidget* answer = probe::find(question, confirm ? "alertConfirm" : "alertCancel");
+    answer->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(answer, Qt::Key_Space);
+    ASSERT_FALSE(question && question->isVisible());
+    if (!confirm) QApplication::setActiveWindow(&content);  // the window manager, with nothing leaving
+    runJobs();
+    probe::settle();
+
+    ASSERT_EQ(engine->trashed.size(), confirm ? 1u : 0u);
+    QWidget* expected = confirm ? design::KeyboardFocus::tabStops(notes).value(0) : trash;
+    EXPECT_EQ(QApplication::activeWindow(), &content);
+    EXPECT_EQ(focus(), expected) << (focus() ? probe::describe(focus()).toStdString() : "nothing");
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+    EXPECT_EQ(design::KeyboardFocus::ringedControl(), expected);
+    // Not at the window's start, not even for a moment.
+    EXPECT_EQ(logo.count, 0);
+    engine->trashed.clear();
+  }
 }
 
 }  // namespace
