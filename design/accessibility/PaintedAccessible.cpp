@@ -1,6 +1,7 @@
 #include "design/accessibility/PaintedAccessible.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QVariant>
 #include <algorithm>
 #include <functional>
@@ -168,6 +169,10 @@ int PaintedAccessible::indexOfChild(const QAccessibleInterface* child) const {
 }
 
 QAccessibleInterface* PaintedAccessible::focusChild() const {
+  // Held by a widget below this one (a focus proxy such as a segmented
+  // control's chosen tab), though Qt says the widget itself has it.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && widget()->isAncestorOf(focus)) return QAccessible::queryAccessibleInterface(focus);
   const AccessibleTraits* t = traits();
   if (t && t->choices && t->choices->current && widget()->hasFocus()) {
     const int current = t->choices->current();
