@@ -14,6 +14,7 @@
 
 #include "design/components/GhostPillButton.h"
 #include "design/keyboard/KeyboardFocus.h"
+#include "testkit/support/FocusCounter.h"
 
 namespace tidewell::design {
 namespace {
@@ -79,16 +80,6 @@ struct CardWindow {
   }
 };
 
-// Counts the times widget takes the focus.
-struct FocusCount : QObject {
-  int count = 0;
-  explicit FocusCount(QWidget* widget) { widget->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) ++count;
-    return false;
-  }
-};
-
 // A question over the window, answered from the keyboard.
 struct Question {
   QPointer<QDialog> dialog;
@@ -131,7 +122,7 @@ TEST(KeyboardFocusAfterADialog, TheFocusEndsOnTheNeighbourOfTheItemThatLeftElseO
     Question question(&w.window);
     ASSERT_TRUE(question.dialog->isVisible());
     const bool leaves = QByteArray(c.order).contains('R');
-    FocusCount logo(w.logo);
+    testing::FocusCounter logo(w.logo);
     for (const char step : QByteArray(c.order)) {
       if (step == 'C') question.answer();
       if (step == 'A') QApplication::setActiveWindow(&w.window);
@@ -149,7 +140,7 @@ TEST(KeyboardFocusAfterADialog, TheFocusEndsOnTheNeighbourOfTheItemThatLeftElseO
     EXPECT_EQ(name(QApplication::focusWidget()), name(expected));
     // Not even for a moment at the window's start, where a reader would
     // say it.
-    EXPECT_EQ(logo.count, 0);
+    EXPECT_EQ(logo.count(), 0);
     // And the ring is on it: the question was answered from the keyboard.
     EXPECT_EQ(name(KeyboardFocus::ringedControl()), name(expected));
   }

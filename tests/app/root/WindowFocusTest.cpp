@@ -27,6 +27,7 @@
 #include "testkit/probe/AccessibilityAudit.h"
 #include "testkit/probe/Probe.h"
 #include "testkit/support/EventWait.h"
+#include "testkit/support/FocusCounter.h"
 #include "tests/app/root/WindowFixture.h"
 
 namespace tidewell::app {
@@ -55,6 +56,24 @@ class WindowFocus : public WindowFixture {
       if (focus() == target) return true;
     }
     return false;
+  }
+  // The window, active, on Deep Scan's list of what engine finds.
+  ContentView& deepScanList(const std::shared_ptr<tidewell::testing::ScriptedDeepScanEngine>& engine) {
+    adjustModels = [this, engine](WindowModels& window) {
+      window.deepScan = std::make_shared<models::DeepScanViewModel>(harness.services(), engine);
+    };
+    ContentView& content = active(open());
+    content.setSection(Section::deepScan);
+    auto scan = content.models().deepScan->scan();
+    runJobs();
+    probe::settle();
+    return content;
+  }
+  // The card of the item at path that the list shows, or nullptr.
+  QWidget* shownCard(const char* path) const {
+    for (QWidget* card : probe::findAll(view->detailPane()->screen(), "bigItemCard"))
+      if (probe::isShown(card) && screens::keyOf(card) == QLatin1String(path)) return card;
+    return nullptr;
   }
   // The first control of the screen shown (Home's, on a first run).
   QWidget* firstControlOfScreen() const {
@@ -189,14 +208,7 @@ TEST_F(WindowFocus, TheOnlyInstallerLeavingTheListHandsTheFocusToTheCardNowInIts
   engine->installerItems = {scriptedBigItem("Downloads/Setup.dmg", 600'000'000, Kind::installer)};
   engine->big = {scriptedBigItem("Movies/Film.mov", 9'000'000'000, Kind::personal),
                  scriptedBigItem("Documents/Notes", 500'000'000, Kind::personal)};
-  adjustModels = [&](WindowModels& window) {
-    window.deepScan = std::make_shared<models::DeepScanViewModel>(harness.services(), engine);
-  };
-  ContentView& content = active(open());
-  content.setSection(Section::deepScan);
-  auto scan = content.models().deepScan->scan();
-  runJobs();
-  probe::settle();
+  ContentView& content = deepScanList(engine);
   QWidget* screen = content.detailPane()->screen();
   ASSERT_TRUE(probe::click(probe::find(screen, "riskRow", "installer")));
   QWidget* installer = probe::find(screen, "bigItemCard", "/fixture/home/Downloads/Setup.dmg");
@@ -211,9 +223,7 @@ TEST_F(WindowFocus, TheOnlyInstallerLeavingTheListHandsTheFocusToTheCardNowInIts
   ASSERT_EQ(engine->trashed, std::vector<std::string>{"/fixture/home/Downloads/Setup.dmg"});
   // The list now shows the personal bucket, Film first, where the installer
   // stood: the focus is on the first control of Film's card.
-  QWidget* film = nullptr;
-  for (QWidget* card : probe::findAll(screen, "bigItemCard"))
-    if (probe::isShown(card) && screens::keyOf(card) == "/fixture/home/Movies/Film.mov") film = card;
+  QWidget* film = shownCard("/fixture/home/Movies/Film.mov");
   ASSERT_NE(film, nullptr);
   ASSERT_NE(focus(), nullptr);
   EXPECT_NE(focus(), content.sidebar()->findChild<QWidget*>("sidebarLogo"));
@@ -243,49 +253,26 @@ class ActivatesWhenHidden : public QObject {
   QPointer<QWidget> card_, window_;
 };
 
-// How often widget took the focus.
-struct FocusCount : QObject {
-  int count = 0;
-  explicit FocusCount(QWidget* widget) { widget->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) ++count;
-    return false;
-  }
-};
-
 TEST_F(WindowFocus, AfterAConfirmedTrashTheFocusIsOnTheNextCardWhenTheWindowIsActivatedFirst) {
   using Kind = engine::BigItem::Kind;
   auto engine = std::make_shared<tidewell::testing::ScriptedDeepScanEngine>();
   engine->big = {scriptedBigItem("Movies/Film.mov", 9'000'000'000, Kind::personal),
                  scriptedBigItem("Documents/Notes", 500'000'000, Kind::personal)};
-  adjustModels = [&](WindowModels& window) {
-    window.deepScan = std::make_shared<models::DeepScanViewModel>(harness.services(), engine);
-  };
   for (const bool confirm : {true, false}) {
     SCOPED_TRACE(confirm ? "Move to Trash" : "Cancel");
-    ContentView& content = active(open());
-    content.setSection(Section::deepScan);
-    auto scan = content.models().deepScan->scan();
-    runJobs();
-    probe::settle();
-    QWidget* screen = content.detailPane()->screen();
-    const auto card = [screen](const char* path) {
-      for (QWidget* shown : probe::findAll(screen, "bigItemCard"))
-        if (probe::isShown(shown) && screens::keyOf(shown) == QLatin1String(path)) return shown;
-      return static_cast<QWidget*>(nullptr);
-    };
-    QWidget* film = card("/fixture/home/Movies/Film.mov");
-    QWidget* notes = card("/fixture/home/Documents/Notes");
+    ContentView& content = deepScanList(engine);
+    QWidget* film = shownCard("/fixture/home/Movies/Film.mov");
+    QWidget* notes = shownCard("/fixture/home/Documents/Notes");
     ASSERT_TRUE(film && notes);
     QWidget* trash = probe::find(film, "trashButton");
     trash->setFocus(Qt::TabFocusReason);
     press(Qt::Key_Space);
-    auto* deepScan = static_cast<screens::DeepScanView*>(screen);
+    auto* deepScan = static_cast<screens::DeepScanView*>(content.detailPane()->screen());
     QPointer<QWidget> question = deepScan->trashQuestion();
     ASSERT_TRUE(question && question->isVisible());
 
     ActivatesWhenHidden windowManager(film, &content);
-    FocusCount logo(content.sidebar()->findChild<QWidget*>("sidebarLogo"));
+    tidewell::testing::FocusCounter logo(content.sidebar()->findChild<QWidget*>("sidebarLogo"));
     QWidget* answer = probe::find(question, confirm ? "alertConfirm" : "alertCancel");
     answer->setFocus(Qt::TabFocusReason);
     QTest::keyClick(answer, Qt::Key_Space);
@@ -301,7 +288,7 @@ TEST_F(WindowFocus, AfterAConfirmedTrashTheFocusIsOnTheNextCardWhenTheWindowIsAc
     EXPECT_EQ(QApplication::focusWidget(), expected);
     EXPECT_EQ(design::KeyboardFocus::ringedControl(), expected);
     // Not at the window's start, not even for a moment.
-    EXPECT_EQ(logo.count, 0);
+    EXPECT_EQ(logo.count(), 0);
     engine->trashed.clear();
   }
 }
