@@ -26,6 +26,7 @@
 #include "testkit/fakes/ScriptedDeepScanEngine.h"
 #include "testkit/probe/AccessibilityAudit.h"
 #include "testkit/probe/Probe.h"
+#include "testkit/support/ActivatesWhenHidden.h"
 #include "testkit/support/EventWait.h"
 #include "testkit/support/FocusCounter.h"
 #include "tests/app/root/WindowFixture.h"
@@ -233,26 +234,6 @@ TEST_F(WindowFocus, TheOnlyInstallerLeavingTheListHandsTheFocusToTheCardNowInIts
   EXPECT_EQ(design::KeyboardFocus::ringedControl(), focus());
 }
 
-// Stands in for a window manager that activates the window again in the
-// same turn as a card of its list goes: the activation is queued when the
-// card hides, before the program queues anything of its own.
-class ActivatesWhenHidden : public QObject {
- public:
-  ActivatesWhenHidden(QWidget* card, QWidget* window) : card_(card), window_(window) {
-    qApp->installEventFilter(this);  // asked before the filters installed earlier
-  }
-  ~ActivatesWhenHidden() override { qApp->removeEventFilter(this); }
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide && watched == card_.data() && window_)
-      QMetaObject::invokeMethod(
-          window_, [window = window_] { QApplication::setActiveWindow(window); }, Qt::QueuedConnection);
-    return false;
-  }
-
- private:
-  QPointer<QWidget> card_, window_;
-};
-
 TEST_F(WindowFocus, AfterAConfirmedTrashTheFocusIsOnTheNextCardWhenTheWindowIsActivatedFirst) {
   using Kind = engine::BigItem::Kind;
   auto engine = std::make_shared<tidewell::testing::ScriptedDeepScanEngine>();
@@ -271,7 +252,7 @@ TEST_F(WindowFocus, AfterAConfirmedTrashTheFocusIsOnTheNextCardWhenTheWindowIsAc
     QPointer<QWidget> question = deepScan->trashQuestion();
     ASSERT_TRUE(question && question->isVisible());
 
-    ActivatesWhenHidden windowManager(film, &content);
+    tidewell::testing::ActivatesWhenHidden windowManager(film, &content);
     tidewell::testing::FocusCounter logo(content.sidebar()->findChild<QWidget*>("sidebarLogo"));
     QWidget* answer = probe::find(question, confirm ? "alertConfirm" : "alertCancel");
     answer->setFocus(Qt::TabFocusReason);
