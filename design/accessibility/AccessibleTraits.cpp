@@ -116,19 +116,6 @@ void accessibleValueChanged(QWidget* widget) {
   if (ValueAnnouncer* announcer = ValueAnnouncer::find(widget)) announcer->changed();
 }
 
-void accessibleChoiceChanged(QWidget* control, int previous) {
-  if (!QAccessible::isActive() || !control) return;
-  auto* iface = dynamic_cast<PaintedAccessible*>(QAccessible::queryAccessibleInterface(control));
-  const AccessibleTraits* traits = findAccessibleTraits(control);
-  if (!iface || !traits || !traits->choices || !traits->choices->current) return;
-  const int current = traits->choices->current();
-  if (current == previous) return;
-  send(iface->choice(previous), QAccessible::SelectionRemove);
-  QAccessibleInterface* chosen = iface->choice(current);
-  send(chosen, QAccessible::SelectionAdd);
-  if (control->hasFocus()) send(chosen, QAccessible::Focus);
-}
-
 void accessibleAlertShown(QWidget* widget) {
   if (!QAccessible::isActive() || !widget || isHiddenFromAccessibility(widget)) return;
   QAccessibleEvent alert(widget, QAccessible::Alert);

@@ -1,10 +1,9 @@
 #pragma once
 // What a painted widget tells assistive technology (a screen reader over
-// AT-SPI): its role, name, description, check state, reading, press action
-// and, for a control of several segments, one item per segment. Each is a
-// function asked every time assistive technology asks, so it follows the
-// widget's state without being set again; what changes while it is shown
-// is told with the events below.
+// AT-SPI): its role, name, description, check state, reading and press
+// action. Each is a function asked every time assistive technology asks,
+// so it follows the widget's state without being set again; what changes
+// while it is shown is told with the events below.
 //
 // A widget without traits reads by its class: one of our buttons as a
 // button named by its text, any other widget as a grouping of its children.
@@ -18,11 +17,8 @@
 // GUI thread only.
 
 #include <QAccessible>
-#include <QRect>
 #include <QString>
-#include <QStringList>
 #include <functional>
-#include <optional>
 
 class QWidget;
 
@@ -42,15 +38,6 @@ struct GaugeReading {
 // number counting as 0; the text is the number and "%".
 GaugeReading percentReading(double fraction);
 
-// The segments of a segmented control, as items of the control.
-struct AccessibleChoices {
-  QAccessible::Role role = QAccessible::PageTab;
-  std::function<QStringList()> titles;
-  std::function<int()> current;     // the chosen item's index
-  std::function<void(int)> choose;  // chooses an item
-  std::function<QRect(int)> rect;   // where an item lies, in the widget's coordinates
-};
-
 struct AccessibleTraits {
   // NoRole: by the class (a button, or a grouping).
   QAccessible::Role role = QAccessible::NoRole;
@@ -64,7 +51,6 @@ struct AccessibleTraits {
   // The press action, also run by Space and Return while the widget has the
   // keyboard focus (none: a button's click, or nothing).
   std::function<void()> press;
-  std::optional<AccessibleChoices> choices;
   bool hidden = false;
 };
 
@@ -94,10 +80,6 @@ void accessibleCheckChanged(QWidget* widget);
 // shown (see ValueAnnouncer). Call it on every change; unchanged readings
 // are not told again.
 void accessibleValueChanged(QWidget* widget);
-// A segmented control chose another item (previous: the one chosen
-// before): the old item left the selection, the new one joined it and,
-// while the control has the keyboard focus, took the focus.
-void accessibleChoiceChanged(QWidget* control, int previous);
 // widget, an alert, has something to say: call accessibleAlertShown when
 // it comes into view (its showEvent) and accessibleAlertChanged when what
 // it says changes while it is shown. Qt's alert event goes to the bridges

@@ -1,11 +1,10 @@
 #include "design/accessibility/PaintedAccessible.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QVariant>
-#include <algorithm>
 #include <functional>
 
-#include "design/accessibility/AccessibleChoice.h"
 #include "design/accessibility/AccessibleTraits.h"
 
 namespace tidewell::design {
@@ -22,10 +21,6 @@ QString stringProperty(const QWidget* widget, const char* name) {
 }  // namespace
 
 PaintedAccessible::PaintedAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
-
-PaintedAccessible::~PaintedAccessible() {
-  for (QAccessible::Id id : choices_) QAccessible::deleteAccessibleInterface(id);
-}
 
 const AccessibleTraits* PaintedAccessible::traits() const { return findAccessibleTraits(widget()); }
 
@@ -56,7 +51,6 @@ QAccessible::Role PaintedAccessible::role() const {
   }
   if (t && t->checked) return QAccessible::CheckBox;
   if (t && t->reading) return QAccessible::ProgressBar;
-  if (t && t->choices) return QAccessible::PageTabList;
   if (t && t->press) return QAccessible::Button;
   if (widget()->isWindow()) return QAccessible::Window;
   return QAccessible::Client;
@@ -130,49 +124,25 @@ QList<QWidget*> PaintedAccessible::listedChildren() const {
   return listed;
 }
 
-int PaintedAccessible::choiceCount() const {
-  const AccessibleTraits* t = traits();
-  if (!t || !t->choices || !t->choices->titles) return 0;
-  return int(t->choices->titles().size());
-}
-
-int PaintedAccessible::childCount() const { return int(listedChildren().size()) + choiceCount(); }
+int PaintedAccessible::childCount() const { return int(listedChildren().size()); }
 
 QAccessibleInterface* PaintedAccessible::child(int index) const {
   const QList<QWidget*> listed = listedChildren();
-  if (index < 0) return nullptr;
-  if (index < listed.size()) return QAccessible::queryAccessibleInterface(listed[index]);
-  return choice(index - int(listed.size()));
-}
-
-QAccessibleInterface* PaintedAccessible::choice(int index) const {
-  if (index < 0 || index >= choiceCount()) return nullptr;
-  while (int(choices_.size()) <= index) {
-    auto* item = new AccessibleChoice(widget(), int(choices_.size()));
-    choices_.push_back(QAccessible::registerAccessibleInterface(item));
-  }
-  return QAccessible::accessibleInterface(choices_[index]);
+  if (index < 0 || index >= listed.size()) return nullptr;
+  return QAccessible::queryAccessibleInterface(listed[index]);
 }
 
 int PaintedAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (!child) return -1;
-  const QList<QWidget*> listed = listedChildren();
-  if (QObject* object = child->object()) {
-    if (!object->isWidgetType()) return -1;
-    return int(listed.indexOf(static_cast<QWidget*>(object)));
-  }
-  const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
-  const auto at = std::find(choices_.begin(), choices_.end(), id);
-  if (at == choices_.end() || int(at - choices_.begin()) >= choiceCount()) return -1;
-  return int(listed.size()) + int(at - choices_.begin());
+  QObject* object = child ? child->object() : nullptr;
+  if (!object || !object->isWidgetType()) return -1;
+  return int(listedChildren().indexOf(static_cast<QWidget*>(object)));
 }
 
 QAccessibleInterface* PaintedAccessible::focusChild() const {
-  const AccessibleTraits* t = traits();
-  if (t && t->choices && t->choices->current && widget()->hasFocus()) {
-    const int current = t->choices->current();
-    if (current >= 0 && current < choiceCount()) return child(int(listedChildren().size()) + current);
-  }
+  // Held by a widget below this one (a focus proxy such as a segmented
+  // control's chosen tab), though Qt says the widget itself has it.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && widget()->isAncestorOf(focus)) return QAccessible::queryAccessibleInterface(focus);
   return QAccessibleWidget::focusChild();
 }
 

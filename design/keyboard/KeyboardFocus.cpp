@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVariant>
+#include <utility>
+#include <vector>
 
 #include "design/accessibility/AccessibleTraits.h"
 
@@ -124,6 +126,33 @@ bool moveFocus(QWidget* window, bool forward) {
   return false;
 }
 
+// A focused control that went away below scope, and the places around it,
+// kept by place, not by what is a control now: the change that takes it
+// away may show new controls in its place before it ends.
+struct HandOver {
+  QPointer<QWidget> scope;
+  QPointer<QWidget> gone;
+  QList<QPointer<QWidget>> after, before;
+};
+
+// Gives the focus to the nearest neighbour of the control handOver
+// recorded, unless the focus has moved on meanwhile.
+void completeHandOver(const HandOver& handOver) {
+  QWidget* scope = handOver.scope;
+  if (!scope || !scope->isVisible()) return;
+  QWidget* focus = scope->window()->focusWidget();
+  // Moved on meanwhile, or back where it was.
+  if (focus && focus != handOver.gone.data() && focus->isVisible() && focus->isEnabled()) return;
+  if (focus && focus == handOver.gone.data() && isTabStop(focus)) return;
+  for (const QList<QPointer<QWidget>>* side : {&handOver.after, &handOver.before})
+    for (const QPointer<QWidget>& candidate : *side)
+      if (candidate && isTabStop(candidate) && scope->isAncestorOf(candidate)) {
+        focusAndReveal(candidate);
+        return;
+      }
+  focusFirst(scope);
+}
+
 // The application's event filter behind the policy.
 class Navigator : public QObject {
  public:
@@ -154,6 +183,30 @@ class Navigator : public QObject {
   void awaitControl(QWidget* scope, QWidget* holder) {
     awaitScope_ = scope;
     awaitHolder_ = holder;
+  }
+
+  // See handOverFocus. Made once the change that takes going away has run
+  // its course, or as soon as its window is activated again if that comes
+  // first: a window manager may activate the window in between, and Qt's
+  // own restore would then send the focus to the window's first control.
+  void startHandOver(QWidget* going, QWidget* scope) {
+    // Hiding a card tells each of its parts in turn: one hand-over is enough.
+    for (const auto& [id, pending] : handOvers_)
+      if (pending.gone == going) return;
+    HandOver handOver{scope, going, {}, {}};
+    QList<QWidget*> laidOut;
+    inLayoutOrder(scope, laidOut);
+    const qsizetype at = laidOut.indexOf(going);
+    if (at >= 0) {
+      for (qsizetype i = at + 1; i < laidOut.size(); ++i) handOver.after.append(laidOut[i]);
+      for (qsizetype i = at - 1; i >= 0; --i) handOver.before.append(laidOut[i]);
+    }
+    const int id = ++lastHandOver_;
+    handOvers_.emplace_back(id, std::move(handOver));
+    QMetaObject::invokeMethod(
+        scope,
+        [this, id] { completeHandOvers([id](int pending, const HandOver&) { return pending == id; }); },
+        Qt::QueuedConnection);
   }
 
  protected:
@@ -192,7 +245,15 @@ class Navigator : public QObject {
           QWidget* focus = widget->isWindow() ? nullptr : widget->window()->focusWidget();
           if (focus && (focus == widget || widget->isAncestorOf(focus)))
             if (QWidget* keeper = keeperAbove(widget)) handOverFocus(focus, keeper);
+          if (qobject_cast<QDialog*>(widget) && widget->parentWidget())
+            dialogClosed(widget->parentWidget()->window());
         }
+        break;
+      case QEvent::WindowActivate:
+        // Sent to the window and each widget in it, before Qt gives the
+        // focus back to the window's focus widget.
+        if (watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+          windowActivated(static_cast<QWidget*>(watched));
         break;
       case QEvent::Show:
         if (watched->isWidgetType()) {
@@ -295,10 +356,65 @@ class Navigator : public QObject {
         Qt::QueuedConnection);
   }
 
+  template <typename Match>
+  void completeHandOvers(Match match) {
+    std::vector<HandOver> due;
+    std::erase_if(handOvers_, [&](auto& entry) {
+      if (!match(entry.first, entry.second)) return false;
+      due.push_back(std::move(entry.second));
+      return true;
+    });
+    for (const HandOver& handOver : due) completeHandOver(handOver);
+  }
+
+  // A dialog over window closed (hidden): as if it had never been, the
+  // focus goes back to where it was in window, or to its neighbour if that
+  // control went meanwhile; it is given once window is active again, as
+  // the program gives it, so its ring shows while the keyboard is in use.
+  void dialogClosed(QWidget* window) {
+    if (window->isActiveWindow()) {
+      // Activated while the dialog still showed: once the close has run.
+      QMetaObject::invokeMethod(
+          window, [this, window] { giveBack(window); }, Qt::QueuedConnection);
+      return;
+    }
+    returning_.removeAll(nullptr);
+    if (!returning_.contains(window)) returning_.append(window);
+  }
+
+  void windowActivated(QWidget* window) {
+    // Before Qt's restore, which would not know where a control that went
+    // had its neighbour.
+    completeHandOvers([window](int, const HandOver& handOver) {
+      return !handOver.scope || handOver.scope->window() == window;
+    });
+    if (returning_.removeAll(window) > 0) giveBack(window);
+  }
+
+  void giveBack(QWidget* window) {
+    if (!window->isActiveWindow()) return;
+    QWidget* focus = window->focusWidget();
+    if (!focus) return;
+    if (!focus->isVisible() || !focus->isEnabled()) {
+      if (QWidget* keeper = keeperAbove(focus)) {
+        startHandOver(focus, keeper);
+        completeHandOvers([focus](int, const HandOver& handOver) { return handOver.gone == focus; });
+      }
+      return;
+    }
+    if (QApplication::focusWidget() != focus)
+      focus->setFocus(Qt::OtherFocusReason);
+    else if (keyboard)
+      showRingOn(focus);
+  }
+
   QPointer<FocusRing> ring_;
   QPointer<QWidget> awaitScope_;
   QPointer<QWidget> awaitHolder_;
   bool checkQueued_ = false;
+  std::vector<std::pair<int, HandOver>> handOvers_;
+  int lastHandOver_ = 0;
+  QList<QPointer<QWidget>> returning_;
 };
 
 }  // namespace
@@ -375,39 +491,7 @@ void handOverFocus(QWidget* going, QWidget* scope) {
   // A scope that is going too (its window or a parent hiding) has no
   // neighbour to offer.
   if (!going || !scope || !scope->isVisible()) return;
-  // Hiding a card tells each of its parts in turn: one hand-over is enough.
-  static QPointer<QWidget> pending;
-  if (pending == going) return;
-  pending = going;
-  QList<QWidget*> laidOut;
-  inLayoutOrder(scope, laidOut);
-  const qsizetype at = laidOut.indexOf(going);
-  // Kept by place, not by what is a control now: the change that takes
-  // going away may show new controls in its place before it ends.
-  QList<QPointer<QWidget>> after, before;
-  if (at >= 0) {
-    for (qsizetype i = at + 1; i < laidOut.size(); ++i) after.append(laidOut[i]);
-    for (qsizetype i = at - 1; i >= 0; --i) before.append(laidOut[i]);
-  }
-  QPointer<QWidget> gone = going;
-  QMetaObject::invokeMethod(
-      scope,
-      [scope, gone, after, before] {
-        if (pending == gone) pending = nullptr;
-        if (!scope->isVisible()) return;
-        QWidget* focus = scope->window()->focusWidget();
-        // Moved on meanwhile, or back where it was.
-        if (focus && focus != gone.data() && focus->isVisible() && focus->isEnabled()) return;
-        if (focus && focus == gone.data() && isTabStop(focus)) return;
-        for (const QList<QPointer<QWidget>>* side : {&after, &before})
-          for (const QPointer<QWidget>& candidate : *side)
-            if (candidate && isTabStop(candidate) && scope->isAncestorOf(candidate)) {
-              focusAndReveal(candidate);
-              return;
-            }
-        focusFirst(scope);
-      },
-      Qt::QueuedConnection);
+  Navigator::instance().startHandOver(going, scope);
 }
 
 }  // namespace tidewell::design::KeyboardFocus

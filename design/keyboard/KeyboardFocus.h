@@ -15,6 +15,12 @@
 //   reads until a control appears (focusFirst), and a focused control that
 //   goes away hands it to its nearest neighbour (handOverFocus, below a
 //   widget that keepFocusNear() marks: each screen's PageHost).
+// - A dialog over a window (a confirmation) leaves the focus where it would
+//   have been without it: once the window is active again, the control
+//   that had the focus gets it back as the program gives it (its ring
+//   showing while the keyboard is in use), or its neighbour if it went
+//   meanwhile, whatever the order of the dialog's close, the window
+//   manager's activation and the control's going.
 // Installed on the application once, by the first control made focusable.
 // GUI thread only.
 
@@ -55,10 +61,11 @@ bool holdsFocus(const QWidget* widget);
 void focusFirst(QWidget* widget);
 // For going, a widget below scope that holds the focus and is going away
 // (hidden or disabled, not yet deleted): once the change that takes it away
-// has run its course, the focus goes to its nearest neighbour in Tab's
-// order below scope, the first control after it, else the last one before
-// it, else as focusFirst(scope); never to the window's start or to nothing.
-// Nothing happens when the focus has moved on meanwhile.
+// has run its course, or as soon as its window is activated again if that
+// comes first, the focus goes to its nearest neighbour in Tab's order below
+// scope, the first control after it, else the last one before it, else as
+// focusFirst(scope); never to the window's start or to nothing. Nothing
+// happens when the focus has moved on meanwhile.
 void handOverFocus(QWidget* going, QWidget* scope);
 // Makes scope a place where a focused control that is hidden goes to its
 // nearest neighbour (handOverFocus below the outermost such place above

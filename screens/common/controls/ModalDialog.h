@@ -7,7 +7,8 @@
 // cancels (rejected()); Return and Enter do nothing, since no button of a
 // confirmation is the default one. It opens holding the focus itself, so a
 // stray Space presses nothing: Tab reaches its buttons, and Space presses
-// the one that has the focus. GUI thread only.
+// the one that has the focus. Once it closes, its window's focus goes back
+// where it would have been without it (KeyboardFocus). GUI thread only.
 
 #include <QDialog>
 

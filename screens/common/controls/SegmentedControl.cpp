@@ -12,6 +12,7 @@
 #include "design/theme/Color.h"
 #include "design/type/InterFont.h"
 #include "design/type/ShapedText.h"
+#include "screens/common/ObjectNames.h"
 
 namespace tidewell::screens {
 
@@ -68,23 +69,46 @@ SegmentedControl::SegmentedControl(QStringList titles, int current, QWidget* par
       titles_(std::move(titles)),
       current_(std::clamp(current, 0, int(std::max<qsizetype>(0, titles_.size() - 1)))) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  design::KeyboardFocus::makeFocusable(this, {kTrackRadius, {}});
   setCursor(Qt::PointingHandCursor);
-  // One page tab per segment.
-  design::AccessibleChoices choices;
-  choices.titles = [this] { return titles_; };
-  choices.current = [this] { return current_; };
-  choices.choose = [this](int index) { setCurrentIndex(index); };
-  choices.rect = [this](int index) { return segmentRect(index); };
-  design::accessibleTraits(this).choices = std::move(choices);
+  // Tab reaches the chosen tab through the control (its focus proxy); a
+  // click gives the focus to the tab it chooses, not first to the one
+  // chosen before.
+  setFocusPolicy(Qt::TabFocus);
+  design::accessibleTraits(this).role = QAccessible::PageTabList;
+  // One page tab per segment, over it: the control paints and takes the
+  // clicks, the tabs hold the keyboard focus and read as the segments.
+  for (int i = 0; i < titles_.size(); ++i) {
+    auto* tab = named(new QWidget(this), "segmentTab");
+    setKey(tab, titles_[i]);
+    tab->setAttribute(Qt::WA_TransparentForMouseEvents);
+    design::AccessibleTraits& traits = design::accessibleTraits(tab);
+    traits.role = QAccessible::PageTab;
+    traits.name = [this, i] { return titles_[i]; };
+    traits.checked = [this, i] { return i == current_ ? Qt::Checked : Qt::Unchecked; };
+    traits.press = [this, i] { setCurrentIndex(i); };
+    design::KeyboardFocus::makeFocusable(tab, {kThumbRadius + kInset, {}});
+    // Only the chosen tab is a stop of Tab.
+    if (i != current_) tab->setFocusPolicy(Qt::NoFocus);
+    tabs_.append(tab);
+  }
+  setFocusProxy(tabs_.value(current_));
 }
 
 void SegmentedControl::setCurrentIndex(int index) {
   if (index < 0 || index >= titles_.size() || index == current_) return;
   const int previous = current_;
+  // Its window's focus, active or not.
+  const bool focused = window()->focusWidget() == tabs_[previous];
   current_ = index;
   update();
-  design::accessibleChoiceChanged(this, previous);
+  design::accessibleCheckChanged(tabs_[previous]);
+  design::accessibleCheckChanged(tabs_[index]);
+  // Selected before it takes the focus, so a reader hears it as the
+  // selected tab; the proxy changes after, so Qt moves no focus by itself.
+  tabs_[index]->setFocusPolicy(Qt::StrongFocus);
+  if (focused) tabs_[index]->setFocus(Qt::OtherFocusReason);
+  tabs_[previous]->setFocusPolicy(Qt::NoFocus);
+  setFocusProxy(tabs_[index]);
   Q_EMIT currentChanged(current_);
 }
 
@@ -124,7 +148,10 @@ void SegmentedControl::mousePressEvent(QMouseEvent* event) {
 void SegmentedControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
   const int released = segmentAt(event->position());
-  if (released >= 0 && released == pressed_) setCurrentIndex(released);
+  if (released >= 0 && released == pressed_) {
+    setCurrentIndex(released);
+    tabs_[released]->setFocus(Qt::MouseFocusReason);
+  }
   pressed_ = -1;
   event->accept();
 }
@@ -133,6 +160,11 @@ void SegmentedControl::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Left) return setCurrentIndex(current_ - 1);
   if (event->key() == Qt::Key_Right) return setCurrentIndex(current_ + 1);
   QWidget::keyPressEvent(event);
+}
+
+void SegmentedControl::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  for (int i = 0; i < tabs_.size(); ++i) tabs_[i]->setGeometry(segmentRect(i));
 }
 
 }  // namespace tidewell::screens

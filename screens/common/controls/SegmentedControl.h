@@ -4,8 +4,11 @@
 // segment, or the arrow keys while focused, choose it and report
 // currentChanged(index); choosing the chosen one reports nothing. The
 // titles are shown verbatim. A reader meets a tab list (named by its
-// accessibleName) with one tab per segment, and hears the chosen one as it
-// changes. GUI thread only.
+// accessibleName) with one tab per segment ("segmentTab", keyed by its
+// title). The keyboard focus is on the chosen tab, as in the sidebar: Tab
+// enters there (the control gives it the focus asked of it), the arrow
+// keys move it with the choice, and a reader hears that tab, selected.
+// GUI thread only.
 
 #include <QStringList>
 #include <QWidget>
@@ -47,10 +50,12 @@ class SegmentedControl : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   int segmentAt(QPointF pos) const;
   QStringList titles_;
+  QList<QWidget*> tabs_;
   int current_;
   int pressed_ = -1;
 };

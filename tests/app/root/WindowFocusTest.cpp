@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QPointer>
 #include <QTest>
 
 #include "app/about/AboutSheet.h"
@@ -19,10 +21,14 @@
 #include "models/deepscan/DeepScanViewModel.h"
 #include "models/smartscan/SmartScanController.h"
 #include "screens/common/ObjectNames.h"
+#include "screens/deepscan/DeepScanView.h"
+#include "screens/deepscan/TrashQuestion.h"
 #include "testkit/fakes/ScriptedDeepScanEngine.h"
 #include "testkit/probe/AccessibilityAudit.h"
 #include "testkit/probe/Probe.h"
+#include "testkit/support/ActivatesWhenHidden.h"
 #include "testkit/support/EventWait.h"
+#include "testkit/support/FocusCounter.h"
 #include "tests/app/root/WindowFixture.h"
 
 namespace tidewell::app {
@@ -51,6 +57,24 @@ class WindowFocus : public WindowFixture {
       if (focus() == target) return true;
     }
     return false;
+  }
+  // The window, active, on Deep Scan's list of what engine finds.
+  ContentView& deepScanList(const std::shared_ptr<tidewell::testing::ScriptedDeepScanEngine>& engine) {
+    adjustModels = [this, engine](WindowModels& window) {
+      window.deepScan = std::make_shared<models::DeepScanViewModel>(harness.services(), engine);
+    };
+    ContentView& content = active(open());
+    content.setSection(Section::deepScan);
+    auto scan = content.models().deepScan->scan();
+    runJobs();
+    probe::settle();
+    return content;
+  }
+  // The card of the item at path that the list shows, or nullptr.
+  QWidget* shownCard(const char* path) const {
+    for (QWidget* card : probe::findAll(view->detailPane()->screen(), "bigItemCard"))
+      if (probe::isShown(card) && screens::keyOf(card) == QLatin1String(path)) return card;
+    return nullptr;
   }
   // The first control of the screen shown (Home's, on a first run).
   QWidget* firstControlOfScreen() const {
@@ -185,14 +209,7 @@ TEST_F(WindowFocus, TheOnlyInstallerLeavingTheListHandsTheFocusToTheCardNowInIts
   engine->installerItems = {scriptedBigItem("Downloads/Setup.dmg", 600'000'000, Kind::installer)};
   engine->big = {scriptedBigItem("Movies/Film.mov", 9'000'000'000, Kind::personal),
                  scriptedBigItem("Documents/Notes", 500'000'000, Kind::personal)};
-  adjustModels = [&](WindowModels& window) {
-    window.deepScan = std::make_shared<models::DeepScanViewModel>(harness.services(), engine);
-  };
-  ContentView& content = active(open());
-  content.setSection(Section::deepScan);
-  auto scan = content.models().deepScan->scan();
-  runJobs();
-  probe::settle();
+  ContentView& content = deepScanList(engine);
   QWidget* screen = content.detailPane()->screen();
   ASSERT_TRUE(probe::click(probe::find(screen, "riskRow", "installer")));
   QWidget* installer = probe::find(screen, "bigItemCard", "/fixture/home/Downloads/Setup.dmg");
@@ -207,9 +224,7 @@ TEST_F(WindowFocus, TheOnlyInstallerLeavingTheListHandsTheFocusToTheCardNowInIts
   ASSERT_EQ(engine->trashed, std::vector<std::string>{"/fixture/home/Downloads/Setup.dmg"});
   // The list now shows the personal bucket, Film first, where the installer
   // stood: the focus is on the first control of Film's card.
-  QWidget* film = nullptr;
-  for (QWidget* card : probe::findAll(screen, "bigItemCard"))
-    if (probe::isShown(card) && screens::keyOf(card) == "/fixture/home/Movies/Film.mov") film = card;
+  QWidget* film = shownCard("/fixture/home/Movies/Film.mov");
   ASSERT_NE(film, nullptr);
   ASSERT_NE(focus(), nullptr);
   EXPECT_NE(focus(), content.sidebar()->findChild<QWidget*>("sidebarLogo"));
@@ -217,6 +232,46 @@ TEST_F(WindowFocus, TheOnlyInstallerLeavingTheListHandsTheFocusToTheCardNowInIts
       << probe::describe(focus()).toStdString();
   // And the ring came along, the keyboard being in use.
   EXPECT_EQ(design::KeyboardFocus::ringedControl(), focus());
+}
+
+TEST_F(WindowFocus, AfterAConfirmedTrashTheFocusIsOnTheNextCardWhenTheWindowIsActivatedFirst) {
+  using Kind = engine::BigItem::Kind;
+  auto engine = std::make_shared<tidewell::testing::ScriptedDeepScanEngine>();
+  engine->big = {scriptedBigItem("Movies/Film.mov", 9'000'000'000, Kind::personal),
+                 scriptedBigItem("Documents/Notes", 500'000'000, Kind::personal)};
+  for (const bool confirm : {true, false}) {
+    SCOPED_TRACE(confirm ? "Move to Trash" : "Cancel");
+    ContentView& content = deepScanList(engine);
+    QWidget* film = shownCard("/fixture/home/Movies/Film.mov");
+    QWidget* notes = shownCard("/fixture/home/Documents/Notes");
+    ASSERT_TRUE(film && notes);
+    QWidget* trash = probe::find(film, "trashButton");
+    trash->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    auto* deepScan = static_cast<screens::DeepScanView*>(content.detailPane()->screen());
+    QPointer<QWidget> question = deepScan->trashQuestion();
+    ASSERT_TRUE(question && question->isVisible());
+
+    tidewell::testing::ActivatesWhenHidden windowManager(film, &content);
+    tidewell::testing::FocusCounter logo(content.sidebar()->findChild<QWidget*>("sidebarLogo"));
+    QWidget* answer = probe::find(question, confirm ? "alertConfirm" : "alertCancel");
+    answer->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(answer, Qt::Key_Space);
+    ASSERT_FALSE(question && question->isVisible());
+    if (!confirm) QApplication::setActiveWindow(&content);  // the window manager, with nothing leaving
+    runJobs();
+    probe::settle();
+
+    ASSERT_EQ(engine->trashed.size(), confirm ? 1u : 0u);
+    QWidget* expected = confirm ? design::KeyboardFocus::tabStops(notes).value(0) : trash;
+    EXPECT_EQ(QApplication::activeWindow(), &content);
+    EXPECT_EQ(focus(), expected) << (focus() ? probe::describe(focus()).toStdString() : "nothing");
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+    EXPECT_EQ(design::KeyboardFocus::ringedControl(), expected);
+    // Not at the window's start, not even for a moment.
+    EXPECT_EQ(logo.count(), 0);
+    engine->trashed.clear();
+  }
 }
 
 }  // namespace

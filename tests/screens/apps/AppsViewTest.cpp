@@ -7,10 +7,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QTest>
 
 #include "design/components/ScreenHeader.h"
+#include "design/keyboard/KeyboardFocus.h"
 #include "screens/apps/AppCard.h"
 #include "screens/apps/AppGrid.h"
 #include "screens/apps/AppsListPage.h"
@@ -26,6 +29,8 @@
 #include "screens/common/views/SymbolView.h"
 #include "screens/common/views/TextLabel.h"
 #include "testkit/listener/AccessibleEventLog.h"
+#include "testkit/probe/AccessibilityAudit.h"
+#include "testkit/support/ActivatesWhenHidden.h"
 #include "tests/screens/apps/AppsScreenFixture.h"
 #include "tests/screens/common/ReadableScreen.h"
 
@@ -475,6 +480,33 @@ TEST_F(AppsView_, TheResultBannerReportsTheUninstallUntilDismissed) {
   // It stays gone until the next uninstall; a new screen shows none either.
   showScreen();
   EXPECT_FALSE(find("resultBanner"));
+}
+
+TEST_F(AppsView_, AfterAConfirmedUninstallTheFocusIsOnTheNextCardWhenTheWindowIsActivatedFirst) {
+  scanned();
+  QApplication::setActiveWindow(stage.get());
+  // Pressed from the keyboard, as a reader's user does.
+  const QList<QWidget*> before = design::KeyboardFocus::tabStops(find("appGrid"));
+  QWidget* trash = card("/Applications/Alpha.app")->trashButton();
+  ASSERT_TRUE(before.contains(trash) && before.last() != trash);
+  QWidget* next = before[before.indexOf(trash) + 1];
+  trash->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(trash, Qt::Key_Space);
+  runToEnd();
+  UninstallSheet* opened = sheet();
+  ASSERT_NE(opened, nullptr);
+  // The window manager activates the window as the card goes, before the
+  // program has handed the focus on.
+  tidewell::testing::ActivatesWhenHidden windowManager(card("/Applications/Alpha.app"), stage.get());
+  QWidget* confirm = probe::find(opened, "sheetConfirm");
+  confirm->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(confirm, Qt::Key_Space);
+  runToEnd();
+  probe::settle();
+  ASSERT_FALSE(card("/Applications/Alpha.app"));
+  EXPECT_EQ(QApplication::activeWindow(), stage.get());
+  EXPECT_EQ(QApplication::focusWidget(), next) << probe::describe(QApplication::focusWidget()).toStdString();
+  EXPECT_EQ(design::KeyboardFocus::ringedControl(), next);
 }
 
 TEST_F(AppsView_, EveryStateReadsByWhatItShowsAndTabsInReadingOrder) {

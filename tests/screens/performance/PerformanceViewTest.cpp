@@ -4,6 +4,7 @@
 
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QTest>
 
 #include "design/components/GradientBar.h"
 #include "design/theme/Color.h"
@@ -313,6 +314,15 @@ TEST(PerformanceView, TheMemoryBarReadsAsThePercentShownOverIt) {
   }
 }
 
+// The events of type heard about the tabs of picker.
+std::vector<testing::HeardEvent> aboutTabs(const testing::AccessibleEventLog& log, QAccessible::Event type,
+                                           const QWidget* picker) {
+  std::vector<testing::HeardEvent> found;
+  for (const testing::HeardEvent& e : log.of(type))
+    if (e.parentObject == picker) found.push_back(e);
+  return found;
+}
+
 TEST(PerformanceView, ThePanelPickerIsANamedTabListThatSaysWhichTabTheArrowKeysChoose) {
   Screen s;
   s.scene.scanToEnd();
@@ -334,24 +344,78 @@ TEST(PerformanceView, ThePanelPickerIsANamedTabListThatSaysWhichTabTheArrowKeysC
     SCOPED_TRACE(step.chosen);
     log.clear();
     probe::pressKey(picker, step.key);
-    const std::vector<testing::HeardEvent> added = log.of(QAccessible::SelectionAdd, picker);
+    const std::vector<testing::HeardEvent> added = aboutTabs(log, QAccessible::SelectionAdd, picker);
     ASSERT_EQ(added.size(), 1u);
     EXPECT_EQ(added[0].role, QAccessible::PageTab);
     EXPECT_EQ(added[0].name, step.chosen);
     EXPECT_TRUE(added[0].state.selected);
-    const std::vector<testing::HeardEvent> removed = log.of(QAccessible::SelectionRemove, picker);
+    const std::vector<testing::HeardEvent> removed = aboutTabs(log, QAccessible::SelectionRemove, picker);
     ASSERT_EQ(removed.size(), 1u);
     EXPECT_EQ(removed[0].name, step.left);
     EXPECT_FALSE(removed[0].state.selected);
     // The chosen tab takes the focus, so a reader says it.
     std::vector<testing::HeardEvent> focused;
-    for (const testing::HeardEvent& e : log.of(QAccessible::Focus, picker))
+    for (const testing::HeardEvent& e : aboutTabs(log, QAccessible::Focus, picker))
       if (e.role == QAccessible::PageTab) focused.push_back(e);
     ASSERT_EQ(focused.size(), 1u);
     EXPECT_EQ(focused[0].name, step.chosen);
     EXPECT_TRUE(focused[0].state.focused);
   }
   EXPECT_TRUE(probe::isShown(probe::find(s.stage.get(), "memoryPanel")));
+}
+
+TEST(PerformanceView, TabEntersThePanelPickerOnTheChosenTabWhichAReaderHears) {
+  const QStringList titles{"Memory", "Startup"};
+  for (const int chosen : {0, 1}) {
+    for (const bool backwards : {false, true}) {
+      SCOPED_TRACE(::testing::Message()
+                   << titles[chosen].toStdString() << (backwards ? ", Shift+Tab" : ", Tab"));
+      Screen s;
+      s.scene.scanToEnd();
+      s.open();
+      s.choosePanel(chosen);
+      QApplication::setActiveWindow(s.stage.get());
+      auto* picker = probe::find<SegmentedControl>(s.stage.get(), "panelPicker");
+      ASSERT_EQ(picker->currentIndex(), chosen);
+      // From the window's start forwards (the picker is the page's first
+      // control), or back from "Rescan", which follows it.
+      QWidget* from = s.stage.get();
+      if (backwards) {
+        from = probe::find(s.stage.get(), "rescanButton");
+        from->setFocus(Qt::TabFocusReason);
+      } else if (QWidget* focused = s.stage->focusWidget()) {
+        focused->clearFocus();
+      }
+      testing::AccessibleEventLog log;
+      QTest::keyClick(from, backwards ? Qt::Key_Backtab : Qt::Key_Tab);
+      probe::settle();
+
+      // The focus is on the chosen segment's tab, and that is what a reader
+      // is told took it: the tab, by its title, selected; not the list.
+      QWidget* focus = QApplication::focusWidget();
+      ASSERT_NE(focus, nullptr);
+      QAccessibleInterface* tab = QAccessible::queryAccessibleInterface(focus);
+      EXPECT_EQ(tab->role(), QAccessible::PageTab);
+      EXPECT_EQ(tab->text(QAccessible::Name).toStdString(), titles[chosen].toStdString());
+      EXPECT_TRUE(tab->state().focused);
+      EXPECT_TRUE(tab->state().selected);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(picker)->focusChild(), tab);
+      const std::vector<testing::HeardEvent> heard = log.of(QAccessible::Focus);
+      ASSERT_FALSE(heard.empty());
+      EXPECT_EQ(heard.back().role, QAccessible::PageTab);
+      EXPECT_EQ(heard.back().name.toStdString(), titles[chosen].toStdString());
+      EXPECT_TRUE(heard.back().state.selected);
+
+      // The arrow keys still choose, and the focus goes with the choice.
+      const int other = 1 - chosen;
+      probe::pressKey(focus, other > chosen ? Qt::Key_Right : Qt::Key_Left);
+      EXPECT_EQ(picker->currentIndex(), other);
+      EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+                    ->text(QAccessible::Name)
+                    .toStdString(),
+                titles[other].toStdString());
+    }
+  }
 }
 
 }  // namespace
