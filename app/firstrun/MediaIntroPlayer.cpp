@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "app/firstrun/IntroFrameConverter.h"
+#include "app/firstrun/MediaBackendLog.h"
 
 namespace tidewell::app {
 
@@ -55,6 +56,8 @@ std::unique_ptr<IntroPlayer> MediaIntroPlayer::create(const QString& file) {
   if (!chooseMediaBackend()) return nullptr;
   std::unique_ptr<MediaIntroPlayer> player(new MediaIntroPlayer);
   if (!player->player_->isAvailable()) return nullptr;
+  // The backend is loaded now, and probes for video hardware on the source.
+  quietMediaHardwareProbe();
   player->player_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
   return player;
 }
