@@ -334,7 +334,7 @@ int firstRun(const std::string& program, const std::string& home, const std::str
   };
   bool met = true;
   for (const Case& c : {Case{"clicked after 1.5 s", 1500, true}, Case{"clicked at once", 0, false}}) {
-    std::vector<double> delays, frames, holds, durations;
+    std::vector<double> delays, frames, holds, durations, gone;
     for (int r = 0; r <= runs; ++r) {
       const std::optional<WelcomeFade> fade = clickedFade(program, home, *screen, *pointer, c.afterMs);
       if (!fade) {
@@ -346,26 +346,29 @@ int firstRun(const std::string& program, const std::string& home, const std::str
         met = met && !c.hasGoal;
         continue;
       }
-      std::printf("%s, %s %d: first change %.1f ms, %d pictures over %s ms, longest held %.1f ms\n", c.name,
-                  r == 0 ? "warm run" : "run", r, *fade->firstChangeMs, fade->frames,
-                  fade->durationMs ? std::to_string(int(*fade->durationMs)).c_str() : "(never black)",
-                  fade->longestHoldMs);
+      std::printf(
+          "%s, %s %d: first change %.1f ms, %d pictures over %s ms, longest held %.1f ms, gone at %s ms\n",
+          c.name, r == 0 ? "warm run" : "run", r, *fade->firstChangeMs, fade->frames,
+          fade->durationMs ? std::to_string(int(*fade->durationMs)).c_str() : "(never black)",
+          fade->longestHoldMs, fade->goneMs ? std::to_string(int(*fade->goneMs)).c_str() : "(never)");
       std::fflush(stdout);
       if (r == 0) continue;
       delays.push_back(*fade->firstChangeMs);
       frames.push_back(fade->frames);
       holds.push_back(fade->longestHoldMs);
       if (fade->durationMs) durations.push_back(*fade->durationMs);
+      if (fade->goneMs) gone.push_back(*fade->goneMs);
     }
     if (delays.empty()) continue;
     const double delay = median(delays), pictures = median(frames);
     const bool ok = !c.hasGoal || (delay < goalFirstFadeChangeMs && pictures >= goalFadeFrames);
     met = met && ok;
     std::printf(
-        "first-run: %s, first change after %.1f ms, %.0f pictures over %.0f ms, longest held %.1f ms "
-        "(medians "
-        "of %zu)%s\n",
-        c.name, delay, pictures, durations.empty() ? 0.0 : median(durations), median(holds), delays.size(),
+        "first-run: %s, first change after %.1f ms, %.0f pictures over %.0f ms, longest held %.1f ms, gone "
+        "at "
+        "%.0f ms (medians of %zu)%s\n",
+        c.name, delay, pictures, durations.empty() ? 0.0 : median(durations), median(holds),
+        gone.empty() ? 0.0 : median(gone), delays.size(),
         c.hasGoal ? (ok ? "; goals met" : "; goals MISSED") : "");
     std::fflush(stdout);
   }

@@ -76,6 +76,7 @@ WelcomeFade welcomeFade(const std::vector<TimedSample>& samples, const TimedSamp
     ++fade.frames;
     if (side[i].sample.luma < kBlackLuma) {
       fade.durationMs = side[i].atMs - side[first].atMs;
+      fade.goneMs = side[i].atMs;
       break;
     }
     fade.longestHoldMs = std::max(fade.longestHoldMs, side[i].heldMs);

@@ -36,6 +36,8 @@ struct WelcomeFade {
   double longestHoldMs = 0;
   // From the side patch's first change to black; none: never black.
   std::optional<double> durationMs;
+  // From the click to black: the card gone.
+  std::optional<double> goneMs;
 };
 
 // What the patches showed from startNs (CLOCK_MONOTONIC) for forMs, each
