@@ -5,12 +5,18 @@
 //     time from just before the process is started to the first painted
 //     frame of the main window, one warm run then RUNS (default 7), and the
 //     peak resident memory at that frame; goal: under 400 ms.
-//   tidewell_app_bench first-run PROGRAM HOME [RUNS]
-//     on a first run (the welcome card showing), the time from pressing
-//     "Get Started" to the card's first faded frame, median of RUNS
-//     (default 7) after a warm run: pressed 1.5 s after the first frame
-//     (someone reading the card; goal: under 50 ms), and pressed at once
-//     (told, no goal). The intro video is to be built (intro_video).
+//   tidewell_app_bench first-run PROGRAM HOME FBDIR [RUNS]
+//     on a first run, the welcome card's fade after a click on "Get
+//     Started", as the screen shows it: the program runs on the X server of
+//     $DISPLAY (an Xvfb with a window manager, its framebuffer in FBDIR),
+//     the pointer clicks the button through XTest, and a patch of the card
+//     is read from the framebuffer until it is black. Per run: the delay
+//     from the click (the button's release) to the card's first changed
+//     picture, and the distinct pictures of its 0.4 s fade. Medians of RUNS
+//     (default 7) after a warm run, clicked 1.5 s after the first frame
+//     (someone reading the card; goals: first change under 50 ms, at least
+//     15 pictures) and at once (told, no goal). The intro video is to be
+//     built (intro_video).
 //   tidewell_app_bench idle PROGRAM HOME [SECONDS]
 //     processor time of the window sitting still for SECONDS (default 10),
 //     from one second after its first frame, and the frames it painted a
@@ -23,8 +29,8 @@
 // The program sees only a small environment: HOME (a fixture's home, never
 // the real one), and settings, caches, data, runtime and temporary folders
 // in a folder of this run, removed at the end, with "hasOnboarded" set so
-// the window opens on Home (but for first-run). Exits 1 when a goal is
-// missed.
+// the window opens on Home (but for first-run). Offscreen, but for
+// first-run. Exits 1 when a goal is missed.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -45,13 +51,18 @@
 #include <vector>
 
 #include "bench/BenchProcess.h"
+#include "bench/WelcomeFade.h"
+#include "bench/XTestPointer.h"
+#include "bench/XvfbScreen.h"
 
 namespace {
 
 using namespace tidewell;
+using namespace tidewell::bench;
 
 constexpr double goalFirstFrameMs = 400;
-constexpr double goalGetStartedFadeMs = 50;
+constexpr double goalFirstFadeChangeMs = 50;
+constexpr int goalFadeFrames = 15;
 
 int64_t realtimeNs() {
   timespec t{};
@@ -96,7 +107,8 @@ struct Scene {
   const char* section = nullptr;  // TIDEWELL_BENCH_SECTION
   bool smartScan = false;         // run a Smart Scan to its done screen
   bool reduceMotion = false;
-  int getStartedAfterMs = -1;  // TIDEWELL_BENCH_GET_STARTED, none: -1
+  bool welcomeCard = false;       // TIDEWELL_BENCH_WELCOME_CARD
+  const char* display = nullptr;  // an X server's; none: offscreen
 };
 
 Launch launch(const std::string& program, const std::string& home, const RunFolder& folder,
@@ -110,14 +122,18 @@ Launch launch(const std::string& program, const std::string& home, const RunFold
       "XDG_DATA_HOME=" + folder.root + "/data",
       "XDG_RUNTIME_DIR=" + folder.root + "/runtime",
       "TMPDIR=" + folder.root + "/tmp",
-      "QT_QPA_PLATFORM=offscreen",
       "TIDEWELL_BENCH_FIRST_PAINT=" + quitAfterMs,
   };
+  if (scene.display) {
+    env.push_back("QT_QPA_PLATFORM=xcb");
+    env.push_back(std::string("DISPLAY=") + scene.display);
+  } else {
+    env.push_back("QT_QPA_PLATFORM=offscreen");
+  }
   if (scene.scale) env.push_back(std::string("QT_SCALE_FACTOR=") + scene.scale);
   if (scene.section) env.push_back(std::string("TIDEWELL_BENCH_SECTION=") + scene.section);
   if (scene.smartScan) env.push_back("TIDEWELL_BENCH_SMART_SCAN=1");
-  if (scene.getStartedAfterMs >= 0)
-    env.push_back("TIDEWELL_BENCH_GET_STARTED=" + std::to_string(scene.getStartedAfterMs));
+  if (scene.welcomeCard) env.push_back("TIDEWELL_BENCH_WELCOME_CARD=1");
   env.push_back(std::string("TIDEWELL_REDUCE_MOTION=") + (scene.reduceMotion ? "1" : "0"));
   std::vector<char*> envp;
   for (auto& e : env) envp.push_back(e.data());
@@ -250,47 +266,114 @@ int startup(const std::string& program, const std::string& home, int runs) {
   return met ? 0 : 1;
 }
 
-// The milliseconds from "Get Started" to the card's first faded frame, in
-// a program that starts on the welcome card; none when it did not come.
-std::optional<double> getStartedFade(const std::string& program, const std::string& home, int afterMs) {
+// How long the pointer rests on the button before pressing it (its hover
+// look drawn), and holds it down before the release that clicks.
+constexpr int kHoverMs = 150;
+constexpr int kHoldMs = 80;
+// How long the card is watched after the click.
+constexpr double kWatchMs = 1500;
+
+// The welcome card's fade after a click on "Get Started" in a program that
+// starts on it, clickAfterMs after its first frame; none when the program
+// showed no card.
+std::optional<WelcomeFade> clickedFade(const std::string& program, const std::string& home,
+                                       const XvfbScreen& screen, XTestPointer& pointer, int clickAfterMs) {
   RunFolder folder(false);
-  Launch l = launch(program, home, folder, "200", Scene{.getStartedAfterMs = afterMs});
+  const std::string display = std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "";
+  Launch l = launch(program, home, folder, "3000", Scene{.welcomeCard = true, .display = display.c_str()});
   if (l.pid < 0) return std::nullopt;
   std::string seen;
-  const auto rest = awaitLine(l.reports, "get-started-fade ", l.startedNs + 60 * 1000000000LL, seen);
-  if (!rest) kill(l.pid, SIGTERM);
+  const int64_t deadline = l.startedNs + 60 * 1000000000LL;
+  const auto paint = awaitFirstPaint(l.reports, deadline, seen);
+  const auto card = paint ? awaitLine(l.reports, "welcome-card ", deadline, seen) : std::nullopt;
+  ScreenRect cardRect, button;
+  if (card) {
+    std::istringstream fields(*card);
+    fields >> cardRect.x >> cardRect.y >> cardRect.width >> cardRect.height >> button.x >> button.y >>
+        button.width >> button.height;
+  }
+  if (!card || button.width <= 0) {
+    kill(l.pid, SIGTERM);
+    finish(l);
+    return std::nullopt;
+  }
+  // The card above its button (whose look changes under the pointer), and
+  // the backdrop left of the card, clear of the intro's picture, which lies
+  // around the window's middle and stays black there for its first two
+  // seconds.
+  const FadePatches patches{{cardRect.x, cardRect.y, cardRect.width, button.y - cardRect.y - 8},
+                            {cardRect.x - 200, cardRect.y + 30, 100, 60}};
+  sleepUntil(paint->atNs + int64_t(std::max(0, clickAfterMs - kHoverMs - kHoldMs)) * 1000000);
+  pointer.moveTo(button.x + button.width / 2, button.y + button.height / 2);
+  usleep(kHoverMs * 1000);
+  pointer.pressButton();
+  usleep(kHoldMs * 1000);
+  const TimedSample before{0, screen.sample(patches.card), screen.sample(patches.side)};
+  pointer.releaseButton();
+  const int64_t clickedNs = monotonicNs();
+  const std::vector<TimedSample> samples = recordPatches(screen, patches, clickedNs, kWatchMs);
+  kill(l.pid, SIGTERM);
   finish(l);
-  if (!rest || rest->rfind("none", 0) == 0) return std::nullopt;
-  return std::atof(rest->c_str());
+  // Away from where the next card will be.
+  pointer.moveTo(0, 0);
+  return welcomeFade(samples, before);
 }
 
-int firstRun(const std::string& program, const std::string& home, int runs) {
+int firstRun(const std::string& program, const std::string& home, const std::string& fbdir, int runs) {
+  const std::optional<XvfbScreen> screen = XvfbScreen::open(fbdir);
+  const std::unique_ptr<XTestPointer> pointer = XTestPointer::open();
+  if (!screen || !pointer) {
+    std::fprintf(stderr, "first-run: no X server with its framebuffer in %s and XTest on $DISPLAY\n",
+                 fbdir.c_str());
+    return 2;
+  }
   struct Case {
     const char* name;
     int afterMs;
     bool hasGoal;
   };
   bool met = true;
-  for (const Case& c : {Case{"pressed after 1.5 s", 1500, true}, Case{"pressed at once", 0, false}}) {
-    std::vector<double> fades;
+  for (const Case& c : {Case{"clicked after 1.5 s", 1500, true}, Case{"clicked at once", 0, false}}) {
+    std::vector<double> delays, frames, holds, durations, gone;
     for (int r = 0; r <= runs; ++r) {
-      const std::optional<double> fade = getStartedFade(program, home, c.afterMs);
+      const std::optional<WelcomeFade> fade = clickedFade(program, home, *screen, *pointer, c.afterMs);
       if (!fade) {
-        std::fprintf(stderr, "first-run: no faded frame of the welcome card (%s)\n", c.name);
+        std::fprintf(stderr, "first-run: no welcome card came up (%s)\n", c.name);
         return 1;
       }
-      if (r > 0) fades.push_back(*fade);
+      if (!fade->firstChangeMs) {
+        std::printf("%s, run %d: the card did not change within %.0f ms\n", c.name, r, kWatchMs);
+        met = met && !c.hasGoal;
+        continue;
+      }
+      std::printf(
+          "%s, %s %d: first change %.1f ms, %d pictures over %s ms, longest held %.1f ms, gone at %s ms\n",
+          c.name, r == 0 ? "warm run" : "run", r, *fade->firstChangeMs, fade->frames,
+          fade->durationMs ? std::to_string(int(*fade->durationMs)).c_str() : "(never black)",
+          fade->longestHoldMs, fade->goneMs ? std::to_string(int(*fade->goneMs)).c_str() : "(never)");
+      std::fflush(stdout);
+      if (r == 0) continue;
+      delays.push_back(*fade->firstChangeMs);
+      frames.push_back(fade->frames);
+      holds.push_back(fade->longestHoldMs);
+      if (fade->durationMs) durations.push_back(*fade->durationMs);
+      if (fade->goneMs) gone.push_back(*fade->goneMs);
     }
-    const double fade = median(fades);
-    const bool ok = !c.hasGoal || fade < goalGetStartedFadeMs;
+    if (delays.empty()) continue;
+    const double delay = median(delays), pictures = median(frames);
+    const bool ok = !c.hasGoal || (delay < goalFirstFadeChangeMs && pictures >= goalFadeFrames);
     met = met && ok;
-    if (c.hasGoal)
-      std::printf("first-run: %s, the card fades after %.1f ms (median of %d; goal under %.0f ms: %s)\n",
-                  c.name, fade, runs, goalGetStartedFadeMs, ok ? "met" : "MISSED");
-    else
-      std::printf("first-run: %s, the card fades after %.1f ms (median of %d)\n", c.name, fade, runs);
+    std::printf(
+        "first-run: %s, first change after %.1f ms, %.0f pictures over %.0f ms, longest held %.1f ms, gone "
+        "at "
+        "%.0f ms (medians of %zu)%s\n",
+        c.name, delay, pictures, durations.empty() ? 0.0 : median(durations), median(holds),
+        gone.empty() ? 0.0 : median(gone), delays.size(),
+        c.hasGoal ? (ok ? "; goals met" : "; goals MISSED") : "");
     std::fflush(stdout);
   }
+  std::printf("goals: first change under %.0f ms, at least %d pictures, clicked after 1.5 s: %s\n",
+              goalFirstFadeChangeMs, goalFadeFrames, met ? "met" : "MISSED");
   return met ? 0 : 1;
 }
 
@@ -395,7 +478,7 @@ int idle(const std::string& program, const std::string& home, int seconds) {
 int usage() {
   std::fprintf(stderr,
                "usage: tidewell_app_bench startup PROGRAM HOME [RUNS]\n"
-               "       tidewell_app_bench first-run PROGRAM HOME [RUNS]\n"
+               "       tidewell_app_bench first-run PROGRAM HOME FBDIR [RUNS]\n"
                "       tidewell_app_bench idle PROGRAM HOME [SECONDS]\n");
   return 2;
 }
@@ -407,7 +490,9 @@ int main(int argc, char** argv) {
   const std::string mode = argv[1];
   const std::string program = bench::resolvedPath(argv[2]);
   const std::string home = bench::resolvedPath(argv[3]);
-  const int count = argc >= 5 ? std::max(1, std::atoi(argv[4])) : (mode == "idle" ? 10 : 7);
+  // first-run takes the framebuffer's folder before the count.
+  const int countAt = mode == "first-run" ? 5 : 4;
+  const int count = argc > countAt ? std::max(1, std::atoi(argv[countAt])) : (mode == "idle" ? 10 : 7);
   if (program.empty() || home.empty()) return usage();
   if (bench::holdsRealHome(home)) {
     std::fprintf(stderr, "%s: %s is (or holds) your real home; give a fixture's home\n", mode.c_str(),
@@ -416,6 +501,6 @@ int main(int argc, char** argv) {
   }
   if (mode == "startup") return startup(program, home, count);
   if (mode == "idle") return idle(program, home, count);
-  if (mode == "first-run") return firstRun(program, home, count);
+  if (mode == "first-run" && argc >= 5) return firstRun(program, home, argv[4], count);
   return usage();
 }

@@ -13,8 +13,9 @@
 //   smartscan: FILES files, total MS ms, engine MS ms, stall MS ms, peak MIB MiB
 // with the medians of total (Smart Scan from start to done) and engine (the
 // direct calls), the longest stall of the GUI thread in any round (the
-// longest gap between two beats of a 1 ms timer, less the beat), and the
-// process's peak resident memory. Exits 1 when a goal is missed.
+// longest gap between two beats of a 1 ms timer, less the beat; each round
+// also tells how much of its longest gap the thread spent waiting for a
+// processor), and the process's peak resident memory. Exits 1 when a goal is missed.
 #include <ftw.h>
 #include <qcoro/qcorotask.h>
 #include <sys/stat.h>
@@ -203,8 +204,22 @@ class TimedApplication : public QCoreApplication {
   int64_t longest_ = 0;
 };
 
+// The time the calling thread has spent runnable but waiting for a
+// processor, in ns (Linux's schedstat); 0 where it cannot be read.
+int64_t waitedForProcessorNs() {
+  static thread_local const std::string file = "/proc/self/task/" + std::to_string(gettid()) + "/schedstat";
+  std::FILE* in = std::fopen(file.c_str(), "r");
+  long long running = 0, waiting = 0;
+  if (in) {
+    if (std::fscanf(in, "%lld %lld", &running, &waiting) != 2) waiting = 0;
+    std::fclose(in);
+  }
+  return waiting;
+}
+
 // A 1 ms heartbeat: the longest gap between two beats is the longest the
-// GUI thread went without running its event loop (plus the beat).
+// GUI thread went without running its event loop (plus the beat), and the
+// part of it the thread spent waiting for a processor.
 class Heartbeat : public QObject {
  public:
   Heartbeat() {
@@ -215,6 +230,8 @@ class Heartbeat : public QObject {
 
   void start() {
     longestGap_ = 0;
+    longestWait_ = 0;
+    waited_ = waitedForProcessorNs();
     clock_.start();
     last_ = 0;
     timer_.start();
@@ -225,23 +242,33 @@ class Heartbeat : public QObject {
   }
   // The longest gap less the beat itself, in ms.
   double stallMs() const { return std::max(0.0, double(longestGap_) / 1e6 - 1.0); }
+  // Of the longest gap, the time spent waiting for a processor, in ms.
+  double waitMs() const { return double(longestWait_) / 1e6; }
 
  private:
   void beat() {
     const qint64 now = clock_.nsecsElapsed();
-    longestGap_ = std::max(longestGap_, now - last_);
+    const int64_t waited = waitedForProcessorNs();
+    if (now - last_ > longestGap_) {
+      longestGap_ = now - last_;
+      longestWait_ = waited - waited_;
+    }
     last_ = now;
+    waited_ = waited;
   }
 
   QTimer timer_;
   QElapsedTimer clock_;
   qint64 last_ = 0;
   qint64 longestGap_ = 0;
+  int64_t waited_ = 0;
+  int64_t longestWait_ = 0;
 };
 
 struct SmartScanRound {
   double ms = 0;
   double stallMs = 0;
+  double waitMs = 0;
   double busyMs = 0;
   Found found;
 };
@@ -266,6 +293,7 @@ SmartScanRound scanThroughModels(const ModelServices& services, const Engines& e
   round.ms = msSince(clock);
   heartbeat.stop();
   round.stallMs = heartbeat.stallMs();
+  round.waitMs = heartbeat.waitMs();
   round.busyMs = app.longestMs();
   if (controller->phase() != SmartScanController::Phase::done) round.ms = -1;
 
@@ -332,9 +360,9 @@ int main(int argc, char** argv) {
     worstBusy = std::max(worstBusy, round.busyMs);
     std::printf(
         "round %d: smart scan %.0f ms, engine %.0f ms (Clean %.0f, Apps %.0f, Deep Scan %.0f, Advisor %.0f), "
-        "stall %.1f ms (longest event %.1f ms)\n",
+        "stall %.1f ms (%.1f ms of it waiting for a processor; longest event %.1f ms)\n",
         r + 1, round.ms, directs.back(), steps.stepMs[0], steps.stepMs[1], steps.stepMs[2], steps.stepMs[3],
-        round.stallMs, round.busyMs);
+        round.stallMs, round.waitMs, round.busyMs);
   }
 
   std::printf("longest single event on the GUI thread: %.1f ms\n", worstBusy);

@@ -12,6 +12,9 @@
 #include <QVideoSink>
 #include <limits>
 
+#include "app/firstrun/IntroFrameConverter.h"
+#include "app/firstrun/MediaBackendLog.h"
+
 namespace tidewell::app {
 
 namespace {
@@ -53,6 +56,8 @@ std::unique_ptr<IntroPlayer> MediaIntroPlayer::create(const QString& file) {
   if (!chooseMediaBackend()) return nullptr;
   std::unique_ptr<MediaIntroPlayer> player(new MediaIntroPlayer);
   if (!player->player_->isAvailable()) return nullptr;
+  // The backend is loaded now, and probes for video hardware on the source.
+  quietMediaHardwareProbe();
   player->player_->setSource(QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath()));
   return player;
 }
@@ -69,12 +74,21 @@ std::function<void()> MediaIntroPlayer::backendLoader(const QString& file) {
 }
 
 MediaIntroPlayer::MediaIntroPlayer()
-    : sink_(new QVideoSink(this)), player_(new QMediaPlayer(this)), ticks_(new QTimer(this)) {
+    : converter_(std::make_unique<IntroFrameConverter>()),
+      sink_(new QVideoSink(this)),
+      player_(new QMediaPlayer(this)),
+      ticks_(new QTimer(this)) {
   player_->setVideoSink(sink_);
   ticks_->setInterval(kTickMs);
   ticks_->setTimerType(Qt::PreciseTimer);
   connect(ticks_, &QTimer::timeout, this, [this] { Q_EMIT ticked(double(player_->position()) / 1000.0); });
-  connect(sink_, &QVideoSink::videoFrameChanged, this, &MediaIntroPlayer::takeFrame);
+  // Straight to the converter from the thread the frame comes on: the GUI
+  // thread sees only finished pictures.
+  connect(
+      sink_, &QVideoSink::videoFrameChanged, converter_.get(),
+      [converter = converter_.get()](const QVideoFrame& frame) { converter->convert(frame); },
+      Qt::DirectConnection);
+  connect(converter_.get(), &IntroFrameConverter::converted, this, &MediaIntroPlayer::takeFrame);
   connect(player_, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
     if (state == QMediaPlayer::PlayingState)
       ticks_->start();
@@ -96,7 +110,8 @@ MediaIntroPlayer::MediaIntroPlayer()
 }
 
 MediaIntroPlayer::~MediaIntroPlayer() {
-  // Stop decoding before the sink goes.
+  // Stop decoding before the sink and the converter go.
+  disconnect(sink_, nullptr, converter_.get(), nullptr);
   player_->stop();
   player_->setVideoSink(nullptr);
 }
@@ -114,12 +129,8 @@ double MediaIntroPlayer::durationSeconds() const {
   return ms > 0 ? double(ms) / 1000.0 : std::numeric_limits<double>::quiet_NaN();
 }
 
-void MediaIntroPlayer::takeFrame(const QVideoFrame& frame) {
-  // An empty frame (at the end, on stop) keeps the last picture.
-  if (!frame.isValid()) return;
-  QImage image = frame.toImage();
-  if (image.isNull()) return;
-  frame_ = std::move(image);
+void MediaIntroPlayer::takeFrame(const QImage& image) {
+  frame_ = image;
   Q_EMIT frameChanged();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The intro player on QtMultimedia: a QMediaPlayer with no audio output
-// (muted) decoding into a QVideoSink; frames are kept as images for the
-// view to paint, the last one staying after the end. Ticks come from a
-// 0.2 s timer while playing.
+// (muted) decoding into a QVideoSink; frames are turned into images on a
+// thread of their own (IntroFrameConverter) and kept for the view to paint,
+// the last one staying after the end. Ticks come from a 0.2 s timer while
+// playing.
 //
 // The first player of the process picks Qt's ffmpeg media backend unless
 // QT_MEDIA_BACKEND names another: on Debian it needs nothing beyond Qt's own
@@ -19,10 +20,11 @@
 
 class QMediaPlayer;
 class QTimer;
-class QVideoFrame;
 class QVideoSink;
 
 namespace tidewell::app {
+
+class IntroFrameConverter;
 
 class MediaIntroPlayer final : public IntroPlayer {
   Q_OBJECT
@@ -44,8 +46,9 @@ class MediaIntroPlayer final : public IntroPlayer {
 
  private:
   MediaIntroPlayer();
-  void takeFrame(const QVideoFrame& frame);
+  void takeFrame(const QImage& image);
 
+  std::unique_ptr<IntroFrameConverter> converter_;
   QVideoSink* sink_;
   QMediaPlayer* player_;
   QTimer* ticks_;

@@ -2,9 +2,12 @@
 
 #include <QGridLayout>
 #include <QPainter>
+#include <QVariantAnimation>
 
+#include "app/firstrun/FadingPictureEffect.h"
 #include "app/firstrun/OnboardingCard.h"
 #include "design/components/PillButton.h"
+#include "design/motion/Easing.h"
 #include "design/paint/AmbientBackground.h"
 #include "design/paint/ShadowLayer.h"
 #include "design/theme/SectionAccent.h"
@@ -32,6 +35,29 @@ OnboardingView::OnboardingView(QWidget* parent)
     Q_EMIT finished(true);
   });
 }
+
+void OnboardingView::leave(int ms) {
+  if (fade_) return;
+  // The card's buttons take no more clicks.
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  // Qt repaints a widget under an effect only where no opaque child of it
+  // covers the change, and the backdrop covers all of this view: without
+  // this, the steps of the fade would never reach the screen.
+  for (QWidget* child : findChildren<QWidget*>()) child->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  effect_ = new FadingPictureEffect(this);
+  setGraphicsEffect(effect_);
+  fade_ = new QVariantAnimation(this);
+  fade_->setDuration(ms);
+  fade_->setEasingCurve(design::easeInOutCurve());
+  fade_->setStartValue(1.0);
+  fade_->setEndValue(0.0);
+  connect(fade_, &QVariantAnimation::valueChanged, this,
+          [this](const QVariant& value) { effect_->setOpacity(value.toDouble()); });
+  connect(fade_, &QAbstractAnimation::finished, this, &QObject::deleteLater);
+  fade_->start();
+}
+
+double OnboardingView::opacity() const { return effect_ ? effect_->opacity() : 1.0; }
 
 void OnboardingView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);

@@ -38,22 +38,14 @@ long long realtimeNs() {
 
 class FirstPaintFilter : public QObject {
  public:
-  FirstPaintFilter(int quitAfterMs, bool awaitSmartScan, int getStartedAfterMs)
+  FirstPaintFilter(int quitAfterMs, bool awaitSmartScan, bool welcomeCard)
       : QObject(QCoreApplication::instance()),
         quitAfterMs_(quitAfterMs),
         awaitSmartScan_(awaitSmartScan),
-        getStartedAfterMs_(getStartedAfterMs) {}
+        welcomeCard_(welcomeCard) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == card_ && event->type() == QEvent::Paint && pressed_.isValid()) {
-      card_->removeEventFilter(this);
-      card_ = nullptr;
-      std::fprintf(stderr, "get-started-fade %.1f\n", double(pressed_.nsecsElapsed()) / 1e6);
-      std::fflush(stderr);
-      countDown();
-      return false;
-    }
     if (event->type() == QEvent::UpdateRequest && watched == window_ && counting_.isValid() &&
         counting_.elapsed() >= settleMs())
       ++frames_;
@@ -68,7 +60,7 @@ class FirstPaintFilter : public QObject {
     QTimer::singleShot(0, this, [this] {
       std::fprintf(stderr, "first-paint %lld %ld\n", realtimeNs(), platform::peakResidentKib());
       std::fflush(stderr);
-      if (getStartedAfterMs_ >= 0) return pressGetStartedLater();
+      if (welcomeCard_) return tellWelcomeCard();
       if (!awaitSmartScan_) return countDown();
       auto* content = window_ ? qobject_cast<ContentView*>(window_->content()) : nullptr;
       if (!content) return countDown();
@@ -95,27 +87,30 @@ class FirstPaintFilter : public QObject {
 
   int settleMs() const { return awaitSmartScan_ ? kSmartScanSettleMs : kSettleMs; }
 
-  void pressGetStartedLater() {
-    QTimer::singleShot(getStartedAfterMs_, this, [this] {
-      auto* content = window_ ? qobject_cast<ContentView*>(window_->content()) : nullptr;
-      OnboardingView* onboarding = content ? content->onboarding() : nullptr;
-      if (!onboarding) {
-        std::fprintf(stderr, "get-started-fade none: no welcome card\n");
-        std::fflush(stderr);
-        return countDown();
-      }
-      card_ = onboarding->card();
-      card_->installEventFilter(this);
-      pressed_.start();
-      onboarding->card()->getStartedButton()->click();
-    });
+  // Where "Get Started" is on the screen, for the benchmark to click it as
+  // a person would; the count down starts from the press.
+  void tellWelcomeCard() {
+    auto* content = window_ ? qobject_cast<ContentView*>(window_->content()) : nullptr;
+    OnboardingView* onboarding = content ? content->onboarding() : nullptr;
+    if (!onboarding) {
+      std::fprintf(stderr, "welcome-card none\n");
+      std::fflush(stderr);
+      return countDown();
+    }
+    OnboardingCard* card = onboarding->card();
+    const QRect cardRect(card->mapToGlobal(QPoint(0, 0)), card->size());
+    QWidget* button = card->getStartedButton();
+    const QRect buttonRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+    std::fprintf(stderr, "welcome-card %d %d %d %d %d %d %d %d\n", cardRect.x(), cardRect.y(),
+                 cardRect.width(), cardRect.height(), buttonRect.x(), buttonRect.y(), buttonRect.width(),
+                 buttonRect.height());
+    std::fflush(stderr);
+    connect(card->getStartedButton(), &QAbstractButton::clicked, this, [this] { countDown(); });
   }
 
   int quitAfterMs_;
   bool awaitSmartScan_;
-  int getStartedAfterMs_;
-  QPointer<QWidget> card_;
-  QElapsedTimer pressed_;
+  bool welcomeCard_;
   QPointer<MainWindow> window_;
   QElapsedTimer counting_;
   int frames_ = 0;
@@ -129,12 +124,12 @@ void reportFirstPaintWhenAsked() {
   const char* section = std::getenv("TIDEWELL_BENCH_SECTION");
   const char* smartScan = std::getenv("TIDEWELL_BENCH_SMART_SCAN");
   const bool scan = smartScan && std::string_view(smartScan) == "1";
-  const char* getStarted = std::getenv("TIDEWELL_BENCH_GET_STARTED");
-  const int getStartedAfterMs = getStarted && *getStarted ? std::max(0, std::atoi(getStarted)) : -1;
+  const char* welcomeCard = std::getenv("TIDEWELL_BENCH_WELCOME_CARD");
+  const bool tellCard = welcomeCard && std::string_view(welcomeCard) == "1";
   if (section && *section) AppBridge::shared().pendingSection = QString::fromUtf8(section);
   if (scan) AppBridge::shared().autoStartScan = true;
   QCoreApplication::instance()->installEventFilter(
-      new FirstPaintFilter(std::max(0, std::atoi(asked)), scan, getStartedAfterMs));
+      new FirstPaintFilter(std::max(0, std::atoi(asked)), scan, tellCard));
 }
 
 }  // namespace tidewell::app

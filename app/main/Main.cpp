@@ -15,6 +15,7 @@
 #include "app/root/WindowModels.h"
 #include "base/ToolkitArguments.h"
 #include "design/type/BundledFonts.h"
+#include "platform/qt/KnownNoise.h"
 
 using namespace tidewell;
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Before anything Qt prints.
+  platform::dropKnownNoise();
   QApplication qtApp(argc, argv);
   app::configureApplication(qtApp);
   const app::LaunchRequest& request = options.request;

@@ -1,7 +1,5 @@
 #include "app/root/ContentView.h"
 
-#include <QGraphicsOpacityEffect>
-#include <QPropertyAnimation>
 #include <QShowEvent>
 #include <QVariantAnimation>
 
@@ -151,22 +149,13 @@ QWidget* ContentView::buildScreen(Section section) {
 }
 
 void ContentView::finishOnboarding(bool playIntro) {
-  context_.settings->setHasOnboarded(true);
+  // The fade's clock starts first, so storing the setting (written through
+  // to disk) does not hold back its first step.
   if (onboarding_) {
-    OnboardingView* card = onboarding_;
+    onboarding_->leave(kOnboardingFadeMs);
     onboarding_ = nullptr;
-    auto* fade = new QGraphicsOpacityEffect(card);
-    card->setGraphicsEffect(fade);
-    auto* out = new QPropertyAnimation(fade, "opacity", card);
-    out->setDuration(kOnboardingFadeMs);
-    out->setEasingCurve(design::easeInOutCurve());
-    out->setStartValue(1.0);
-    out->setEndValue(0.0);
-    // The card stops taking clicks at once; it goes when faded.
-    card->setAttribute(Qt::WA_TransparentForMouseEvents);
-    connect(out, &QAbstractAnimation::finished, card, &QObject::deleteLater);
-    out->start(QAbstractAnimation::DeleteWhenStopped);
   }
+  context_.settings->setHasOnboarded(true);
   // The player made while the card showed, so that the card's fade starts
   // now rather than after the media backend has loaded.
   IntroRevealView::PlayerFactory player = introPlayerFactory();

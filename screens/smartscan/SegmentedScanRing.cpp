@@ -149,7 +149,7 @@ void SegmentedScanRing::setCenter(QWidget* center) {
 }
 
 QSize SegmentedScanRing::sizeHint() const {
-  const int side = int(std::ceil(diameter_ + lineWidth_));
+  const int side = int(std::ceil(diameter_));
   return {side, side};
 }
 
@@ -159,7 +159,14 @@ QRectF SegmentedScanRing::ringRect() const {
 }
 
 void SegmentedScanRing::paintShadows(QPainter& painter) const {
-  paintScanRingShadows(painter, ringRect(), shownSegments(), lineWidth_);
+  const std::vector<ScanRingSegment> shown = shownSegments();
+  paintScanRingShadows(painter, ringRect(), shown, lineWidth_);
+  // The strokes' outer half-width, outside the widget: paintEvent draws
+  // the rest.
+  painter.save();
+  painter.setClipRegion(QRegion(shadowArea().toAlignedRect()).subtracted(QRegion(rect())), Qt::IntersectClip);
+  paintScanRingBody(painter, ringRect(), shown, lineWidth_);
+  painter.restore();
 }
 
 QRectF SegmentedScanRing::shadowArea() const {

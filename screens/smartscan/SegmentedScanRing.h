@@ -5,11 +5,12 @@
 // the faint tint of a warming segment or its fill, glowing in its colour.
 // Every stroke is lineWidth wide with round caps.
 //
-// The widget is as large as the circle plus the stroke (diameter +
-// lineWidth each way); the fills' glows reach beyond it and are drawn by the
-// nearest shadow host. New fills can move there over 0.45 s on an ease-out
-// curve (standing at once under reduce motion). A centre widget sits in the
-// middle. GUI thread only.
+// The widget is the circle's square, diameter each way, so it takes the
+// room of the circle alone in a layout; the strokes reach lineWidth / 2
+// beyond it and the fills' glows further: what lies outside is drawn by the
+// nearest shadow host (without one it is cut at the widget's edge). New
+// fills can move there over 0.45 s on an ease-out curve (standing at once
+// under reduce motion). A centre widget sits in the middle. GUI thread only.
 
 #include <QColor>
 #include <QPointer>

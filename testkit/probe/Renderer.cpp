@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/qt/KnownNoise.h"
 #include "testkit/probe/Probe.h"
 #include "testkit/probe/Stage.h"
 
@@ -37,6 +38,7 @@ int runRenderer(int argc, char** argv, const std::function<void(Shots&)>& body) 
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   setenv("TIDEWELL_REDUCE_MOTION", "1", 0);
+  platform::dropKnownNoise();
   QApplication app(argc, argv);
   prepare();
   Shots shots(QString::fromLocal8Bit(argv[1]));

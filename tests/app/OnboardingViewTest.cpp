@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVariantAnimation>
+#include <vector>
 
 #include "app/firstrun/OnboardingCard.h"
 #include "app/firstrun/OnboardingView.h"
 #include "design/components/PillButton.h"
+#include "design/motion/Easing.h"
 #include "screens/common/views/TextLabel.h"
 
 namespace tidewell::app {
@@ -43,6 +47,48 @@ TEST(OnboardingView, TheCardKeepsItsWidthAtTheSmallestWindowAndCentresOnIt) {
   EXPECT_GE(tagline->height(), tagline->heightForWidth(tagline->width()));
   // The button's label is 220 wide, plus 18 on each side.
   EXPECT_EQ(view.card()->getStartedButton()->width(), 256);
+}
+
+// What the window repaints while the view fades: the view's opacity at each
+// paint of the window's place under it.
+class PaintedOpacities : public QObject {
+ public:
+  PaintedOpacities(QWidget* window, OnboardingView* view) : view_(view) { window->installEventFilter(this); }
+  const std::vector<double>& seen() const { return seen_; }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint && view_) seen_.push_back(view_->opacity());
+    return false;
+  }
+
+ private:
+  QPointer<OnboardingView> view_;
+  std::vector<double> seen_;
+};
+
+// The backdrop is an opaque child covering the whole view, and Qt skips a
+// repaint asked for by an effect there: every step of the fade must still
+// reach the window, with the card's look as it was.
+TEST(OnboardingView, ItsFadeRepaintsTheWindowAtEveryStepAndEndsWithTheView) {
+  QWidget window;
+  window.resize(1060, 680);
+  QPointer<OnboardingView> view = new OnboardingView(&window);
+  view->setGeometry(window.rect());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  PaintedOpacities painted(&window, view);
+
+  view->leave(400);
+  ASSERT_NE(view->fade(), nullptr);
+  EXPECT_EQ(view->fade()->easingCurve(), design::easeInOutCurve());
+  EXPECT_TRUE(view->testAttribute(Qt::WA_TransparentForMouseEvents));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.isNull(); }, 5000));
+
+  int between = 0;
+  for (double opacity : painted.seen()) between += opacity > 0 && opacity < 1;
+  EXPECT_GE(between, 2) << painted.seen().size() << " paints";
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "app/root/ContentView.h"
 
 #include <QApplication>
-#include <QPropertyAnimation>
 #include <QTest>
 #include <QThread>
 #include <QVariantAnimation>
@@ -400,11 +399,9 @@ TEST_F(Window, TheIntroPlayerIsReadyBehindTheWelcomeCardSoGetStartedFadesAtOnce)
   auto* intro = qobject_cast<IntroRevealView*>(content.mainLayer()->intro());
   ASSERT_NE(intro, nullptr);
   EXPECT_EQ(intro->player(), made);
-  QPropertyAnimation* fade = nullptr;
-  for (auto* animation : card->findChildren<QPropertyAnimation*>())
-    if (animation->duration() == ContentView::kOnboardingFadeMs) fade = animation;
-  ASSERT_NE(fade, nullptr);
-  EXPECT_EQ(fade->state(), QAbstractAnimation::Running);
+  ASSERT_NE(card->fade(), nullptr);
+  EXPECT_EQ(card->fade()->duration(), ContentView::kOnboardingFadeMs);
+  EXPECT_EQ(card->fade()->state(), QAbstractAnimation::Running);
 }
 
 TEST_F(Window, AGetStartedBeforeTheCardWasShownStillPlaysTheIntro) {

@@ -1,4 +1,6 @@
+#include <sched.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -7,12 +9,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/walk/WorkPool.h"
+#include "platform/core/BackgroundThread.h"
 
 namespace tidewell::engine {
 namespace {
@@ -124,6 +128,53 @@ TEST(WorkPool, CallerMakesProgressWhileWorkersAreBusyElsewhere) {
   release = true;
   release.notify_all();
   blocker.join();
+}
+
+// The window's thread must never wait for a processor behind a walk: the
+// workers run below it, at a raised nice value read back on each one's own
+// thread id, while a calling thread that helps keeps its own priority.
+TEST(WorkPool, WorkersRunAsBackgroundThreadsAndTheCallerKeepsItsPriority) {
+  struct Seen {
+    pid_t thread;
+    int policy;
+    int nice;
+  };
+  std::mutex mutex;
+  std::vector<Seen> seen;
+  pid_t caller = 0;
+  int callerPolicy = -1, callerNice = 0, policyAfter = -1, niceAfter = 0;
+  WorkPool pool(2);
+  withinDeadline([&] {
+    caller = gettid();
+    callerPolicy = sched_getscheduler(0);
+    callerNice = getpriority(PRIO_PROCESS, id_t(caller));
+    pool.run(asItem(0), [&](WorkPool::Run& run, void* item) {
+      if (idOf(item) == 0)
+        for (uintptr_t i = 1; i <= 64; ++i) run.spawn(asItem(i));
+      // Long enough for the workers to take some.
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      const pid_t self = gettid();
+      const Seen here{self, sched_getscheduler(0), getpriority(PRIO_PROCESS, id_t(self))};
+      std::lock_guard lock(mutex);
+      seen.push_back(here);
+    });
+    policyAfter = sched_getscheduler(0);
+    niceAfter = getpriority(PRIO_PROCESS, id_t(caller));
+  });
+  if (callerNice >= platform::backgroundNice) GTEST_SKIP() << "this test runs at nice " << callerNice;
+  int onWorkers = 0;
+  for (const Seen& s : seen) {
+    if (s.thread == caller) {
+      EXPECT_EQ(s.policy, callerPolicy);
+      EXPECT_EQ(s.nice, callerNice);
+      continue;
+    }
+    ++onWorkers;
+    EXPECT_GE(s.nice, platform::backgroundNice);
+  }
+  EXPECT_GT(onWorkers, 0);
+  EXPECT_EQ(policyAfter, callerPolicy);
+  EXPECT_EQ(niceAfter, callerNice);
 }
 
 TEST(WorkPool, RaisesTheSoftOpenFilesLimit) {

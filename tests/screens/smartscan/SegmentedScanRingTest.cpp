@@ -99,7 +99,7 @@ TEST(SegmentedScanRing, NewFillsMoveOverAnEaseOutAndStandAtOnceWithoutMotion) {
   testing::MovingMotion motion;
   SegmentedScanRing ring(250, 12);
   ring.resize(ring.sizeHint());
-  EXPECT_EQ(ring.sizeHint(), QSize(262, 262));
+  EXPECT_EQ(ring.sizeHint(), QSize(250, 250));
   ring.show();
   ring.setSegments(fourTools(0, 0, 0, 0), false);
   ring.setSegments(fourTools(1, 0.5, 0, 0), true);

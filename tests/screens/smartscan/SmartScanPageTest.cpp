@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include <QAccessibleValueInterface>
 #include <QCoreApplication>
 #include <QPointer>
@@ -105,6 +108,32 @@ TEST(SmartScanPage, RightAfterTheStartOfAFirstRun) {
   EXPECT_EQ(probe::textOf(probe::find(s.card(ScanTool::apps), "toolCardStatus")), "up next");
   EXPECT_TRUE(probe::isShown(probe::find(s.stage.get(), "stopButton")));
   EXPECT_EQ(s.view->doneBlock(), nullptr);
+}
+
+// The ring block is the 250-point circle's square, with the headline 24
+// below it; the strokes' outer half reaches past the block and is drawn
+// all the same.
+TEST(SmartScanPage, TheRingBlockIs250SquareWithTheHeadline24BelowAndItsStrokesWhole) {
+  Screen s;
+  s.rig.controller->start();
+  ASSERT_TRUE(s.rig.runUntil(Phase::apps));
+  s.rig.holdAppsScanAt(0.5);
+  const QImage picture = probe::render(s.stage.get());
+  SegmentedScanRing* ring = s.view->ring();
+  EXPECT_EQ(ring->size(), QSize(250, 250));
+  const QRect block = probe::rectIn(ring, s.stage.get());
+  QWidget* headline = probe::find(s.stage.get(), "headline");
+  ASSERT_NE(headline, nullptr);
+  const QPointF centre = QRectF(block).center();
+  EXPECT_EQ(probe::rectIn(headline, s.stage.get()).top() - (centre.y() + 125), 24);
+  // Clean is full: its stroke, centred on the 250-point circle, shows
+  // 4 points beyond the block's right edge just above three o'clock.
+  const double turn = 0.235 * 2 * std::numbers::pi;
+  const QPointF outside = centre + QPointF(129 * std::sin(turn), -129 * std::cos(turn));
+  ASSERT_GT(outside.x(), block.right() + 1);
+  const QColor seen = probe::pixel(picture, outside);
+  EXPECT_GT(seen.green(), 120) << seen.name().toStdString();
+  s.rig.releaseHeld();
 }
 
 TEST(SmartScanPage, HalfWayThroughTheAppsStepShows37Percent) {
@@ -291,7 +320,7 @@ TEST(SmartScanPage, TheDoneScreenKeepsItsRingWholeFromTheSmallestWindowUp) {
     ASSERT_NE(s.view->doneBlock(), nullptr);
 
     SegmentedScanRing* ring = s.view->ring();
-    EXPECT_EQ(ring->size(), QSize(262, 262));
+    EXPECT_EQ(ring->size(), QSize(250, 250));
     EXPECT_EQ(ring->size(), ring->sizeHint());
     // Top to bottom, each part whole, none over another, all inside what
     // the screen shows or scrolls to.

@@ -23,6 +23,7 @@
 #include "design/paint/AmbientBackground.h"
 #include "design/type/BundledFonts.h"
 #include "models/SettingsStore.h"
+#include "platform/qt/KnownNoise.h"
 
 using namespace tidewell;
 using namespace tidewell::app;
@@ -71,6 +72,7 @@ QImage introFrame(double t) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::dropKnownNoise();
   QApplication app(argc, argv);
   if (argc != 2) {
     std::fprintf(stderr, "usage: render-shell OUTDIR\n");
