@@ -30,6 +30,7 @@ using base::parentPath;
 using base::standardize;
 using platform::EngineContext;
 using platform::FailureReason;
+using platform::FileIdentity;
 
 namespace {
 

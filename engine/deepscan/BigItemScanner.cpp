@@ -39,7 +39,7 @@ struct Candidate {
   std::string root;
   std::string name;
   bool isDirectory = false;
-  FileIdentity identity;
+  platform::FileIdentity identity;
 };
 
 // Appends the children of root, in listing order, that are neither links,

@@ -24,8 +24,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/walk/FileIdentity.h"
 #include "platform/core/FailureReason.h"
+#include "platform/core/FileIdentity.h"
 
 namespace tidewell::engine {
 
@@ -64,12 +64,12 @@ class SafeRemover {
 
   // path: absolute, standardized. A folder is emptied and kept; anything
   // else is unlinked.
-  static Cleared clear(const std::string& path, const FileIdentity& measured, const Gate& refusalOf,
+  static Cleared clear(const std::string& path, const platform::FileIdentity& measured, const Gate& refusalOf,
                        const BeforeOpening& beforeOpening = {});
   // The same for the entry of the open folder parentFd (which stays the
   // caller's) that path names, for a caller that holds the folder already:
   // the folder is not looked up again by its path.
-  static Cleared clearAt(int parentFd, const std::string& path, const FileIdentity& measured,
+  static Cleared clearAt(int parentFd, const std::string& path, const platform::FileIdentity& measured,
                          const Gate& refusalOf, const BeforeOpening& beforeOpening = {});
 
   // Unlinks the entry `name` (anything but a folder) of the open folder
@@ -81,7 +81,7 @@ class SafeRemover {
 
   // The identity of what is at path, not following a link at path itself;
   // false when nothing is there or it is a symlink.
-  static bool identify(const std::string& path, FileIdentity& out);
+  static bool identify(const std::string& path, platform::FileIdentity& out);
 };
 
 }  // namespace tidewell::engine

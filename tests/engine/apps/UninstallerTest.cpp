@@ -347,7 +347,7 @@ TEST(Uninstaller, AFolderSwappedForALinkNeverLeadsOutside) {
     u.fx.addOutside({folder("victim/prefs"), file("victim/sentinel", 1000)});
     const auto count = runSwapRace(
         u.fx.path("Library/Preferences"), u.fx.path("Library/Decoy"), u.fx.outside("victim/prefs"), twin,
-        kRounds, [&](const std::string& path, const FileIdentity& identity) {
+        kRounds, [&](const std::string& path, const platform::FileIdentity& identity) {
           // Only the leftover races: the plan has no bundle to move.
           UninstallPlan plan;
           plan.app.name = "Race";

@@ -361,7 +361,7 @@ TEST(BigItemScannerTrash, AFolderSwappedForALinkNeverLeadsOutside) {
     const auto ctx = fx.context();
     const auto count =
         runSwapRace(fx.path("Documents/box"), fx.path("Documents/decoy"), fx.outside("victim/box"), twin,
-                    kRounds, [&](const std::string& path, const FileIdentity& identity) {
+                    kRounds, [&](const std::string& path, const platform::FileIdentity& identity) {
                       auto item = itemAt(path);
                       item.identity = identity;
                       return BigItemScanner::trash(item, ctx).success;

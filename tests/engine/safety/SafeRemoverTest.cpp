@@ -32,6 +32,7 @@ namespace {
 
 using namespace testing;
 using platform::FailureReason;
+using platform::FileIdentity;
 using Kind = FailureReason::Kind;
 using Outcome = SafeRemover::Outcome;
 
