@@ -187,7 +187,7 @@ std::vector<BigItem> BigItemScanner::scan(const Progress& progress, const Engine
   return items;
 }
 
-BigItemScanner::TrashOutcome BigItemScanner::trash(const BigItem& item, const EngineContext& ctx) {
+TrashOutcome BigItemScanner::trash(const BigItem& item, const EngineContext& ctx) {
   FailureReason refused;
   const auto reached = reachTrashable(item, ctx, refused);
   if (!reached) return {item.name, 0, false, refused};

@@ -11,8 +11,8 @@
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/RootFixtures.h"
 #include "testkit/support/TrashChecks.h"
-#include "tests/engine/apps/InfoPlistFixture.h"
 #include "tests/engine/safety/SwapRace.h"
+#include "tests/platform/core/InfoPlistFixture.h"
 
 namespace tidewell::engine {
 
