@@ -5,9 +5,9 @@
 #include <QStyleFactory>
 #include <QThreadPool>
 
+#include "design/ResourceRoot.h"
 #include "design/accessibility/AccessibleTraits.h"
 #include "design/brand/BrandAsset.h"
-#include "design/brand/ResourceRoot.h"
 #include "design/theme/Color.h"
 #include "design/theme/SectionPalette.h"
 

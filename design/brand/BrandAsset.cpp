@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 
 namespace tidewell::design {
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFontDatabase>
 
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 
 namespace tidewell::design {
 

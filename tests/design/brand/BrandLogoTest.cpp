@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 #include "design/type/InterFont.h"
 #include "testkit/support/TestEnvironment.h"
 

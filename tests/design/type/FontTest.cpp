@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <string>
 
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 #include "design/type/BundledFonts.h"
 #include "design/type/FittedText.h"
 #include "design/type/InterFont.h"
