@@ -27,7 +27,6 @@ using platform::EntryStatus;
 using platform::ListedEntry;
 using platform::ListedType;
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 // Running out of descriptors is transient: other folders of the walk close
 // theirs as soon as their children have opened. Wait that long at most.
 constexpr int kOpenRetries = 2000;
@@ -35,13 +34,11 @@ constexpr auto kOpenRetryPause = std::chrono::milliseconds(1);
 
 std::atomic<void (*)()> descriptorWaitObserver{nullptr};
 
-// Opens a folder relative to dirFd without updating its access time where
-// the kernel lets us (our own folders, or with CAP_FOWNER).
+// Opens a folder relative to dirFd to list it, waiting while the process
+// is out of descriptors.
 int openFolder(int dirFd, const char* name, bool followLink) {
-  const int flags = kFolderFlags | (followLink ? 0 : O_NOFOLLOW);
   for (int attempt = 0;; ++attempt) {
-    int fd = openat(dirFd, name, flags | O_NOATIME);
-    if (fd < 0 && errno == EPERM) fd = openat(dirFd, name, flags);
+    const int fd = EntryBatch::openFolder(dirFd, name, followLink);
     if (fd >= 0 || (errno != EMFILE && errno != ENFILE) || attempt >= kOpenRetries) return fd;
     if (auto observer = descriptorWaitObserver.load()) observer();
     std::this_thread::sleep_for(kOpenRetryPause);

@@ -31,6 +31,12 @@ class EntryBatch {
 
   enum class Status { More, End, Failed };
 
+  // Opens the folder name of the open folder dirFd (or AT_FDCWD) to read in
+  // batches: read-only, closed on exec, a link at name followed only when
+  // followLink says so, and without updating the folder's access time
+  // where the system lets us. The descriptor, or -1 with errno set.
+  static int openFolder(int dirFd, const char* name, bool followLink);
+
   // Reads the next entries of the open folder fd, "." and ".." left out
   // (so a batch may hold none): More with entries() holding them, End when
   // the folder has no more, Failed when it cannot be read further. The

@@ -1,6 +1,7 @@
 #include "platform/core/EntryBatch.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/types.h>
 
 #include <cerrno>
@@ -32,6 +33,15 @@ ListedType typeOf(unsigned char dtype) {
 }
 
 }  // namespace
+
+int EntryBatch::openFolder(int dirFd, const char* name, bool followLink) {
+  const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+  // O_NOATIME is refused (EPERM) for folders of other users without
+  // CAP_FOWNER; those are opened plainly.
+  int fd = openat(dirFd, name, flags | O_NOATIME);
+  if (fd < 0 && errno == EPERM) fd = openat(dirFd, name, flags);
+  return fd;
+}
 
 EntryBatch::Status EntryBatch::read(int fd) {
   count_ = 0;

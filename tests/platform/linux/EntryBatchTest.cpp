@@ -3,6 +3,7 @@
 #include "platform/core/EntryBatch.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,30 @@ TEST(EntryBatch, AnEmptyFolderEndsAtOnceAndAFileCannotBeRead) {
   EntryBatch batch;
   EXPECT_EQ(batch.read(fd), EntryBatch::Status::Failed);
   close(fd);
+}
+
+TEST(EntryBatch, OpensAFolderWithoutFollowingALinkOrTouchingItsAccessTime) {
+  FixtureHome fx({testing::file("tree/inside"), testing::symlink("link", "tree")});
+  // An access time older than the folder's change: a relatime mount would
+  // set it anew on this listing, unless the folder is opened not to.
+  const std::string tree = fx.path("tree");
+  const timespec times[2] = {{946684800, 0}, {0, UTIME_OMIT}};
+  ASSERT_EQ(utimensat(AT_FDCWD, tree.c_str(), times, 0), 0);
+
+  const int fd = EntryBatch::openFolder(AT_FDCWD, tree.c_str(), false);
+  ASSERT_GE(fd, 0);
+  EntryBatch batch;
+  while (batch.read(fd) == EntryBatch::Status::More) {
+  }
+  close(fd);
+  struct stat st {};
+  ASSERT_EQ(stat(tree.c_str(), &st), 0);
+  EXPECT_EQ(st.st_atim.tv_sec, 946684800);
+
+  EXPECT_LT(EntryBatch::openFolder(AT_FDCWD, fx.path("link").c_str(), false), 0);
+  const int followed = EntryBatch::openFolder(AT_FDCWD, fx.path("link").c_str(), true);
+  EXPECT_GE(followed, 0);
+  close(followed);
 }
 
 }  // namespace
