@@ -7,6 +7,7 @@
 #include <QStyleFactory>
 #include <QThreadPool>
 
+#include "design/ResourceRoot.h"
 #include "design/accessibility/AccessibleTraits.h"
 #include "design/brand/BrandAsset.h"
 #include "design/theme/Color.h"

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 
 namespace tidewell::app {
 

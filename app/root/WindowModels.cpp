@@ -18,8 +18,9 @@
 #include "models/permissions/ActivationSource.h"
 #include "models/permissions/PermissionsModel.h"
 #include "models/smartscan/SmartScanController.h"
+#include "platform/core/FullDiskAccess.h"
 #include "platform/core/VolumeCapacity.h"
-#include "platform/qt/LinuxFullDiskAccess.h"
+#include "platform/qt/LinkOpener.h"
 #include "screens/common/ThemeFollowsVolume.h"
 
 namespace tidewell::app {
@@ -82,8 +83,12 @@ WindowModels WindowModels::create(const ProcessServices& process,
       services, std::make_shared<const MachinePerformanceEngine>(process.context));
   window.devMode = std::make_shared<DevModeViewModel>(services, cleanEngine);
   window.permissions = std::make_shared<PermissionsModel>(
-      std::make_shared<const platform::LinuxFullDiskAccess>(), std::move(reveal), process.applicationPath,
-      process.activation.get());
+      platform::machineFullDiskAccess(process.context.home,
+                                      [](const std::string& link) {
+                                        platform::DesktopLinkOpener().open(
+                                            QUrl(QString::fromStdString(link)));
+                                      }),
+      std::move(reveal), process.applicationPath, process.activation.get());
   window.volume = std::make_shared<VolumeModel>(process.readVolume, process.activation.get());
   window.theme = std::make_shared<design::ThemeEngine>();
   screens::themeFollowsVolume(*window.theme, *window.volume);

@@ -6,7 +6,7 @@
 #include <QSvgRenderer>
 #include <string>
 
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 #include "platform/core/SmallFile.h"
 
 namespace tidewell::design {

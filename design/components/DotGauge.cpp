@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "design/accessibility/AccessibleTraits.h"
 #include "design/paint/PaintKey.h"
 #include "design/theme/Color.h"
 #include "design/theme/SectionAccent.h"
@@ -45,16 +44,8 @@ void paintDotGauge(QPainter& painter, const QRectF& rect, double used, const Sec
 }
 
 DotGauge::DotGauge(double used, double diameter, QWidget* parent)
-    : QWidget(parent), used_(used), diameter_(diameter) {
-  setAccessibleReading(this, [this] { return percentReading(used_); });
+    : FractionGauge(used, parent), diameter_(diameter) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void DotGauge::setUsed(double used) {
-  if (used == used_) return;
-  used_ = used;
-  update();
-  accessibleValueChanged(this);
 }
 
 QSize DotGauge::sizeHint() const {
@@ -67,8 +58,9 @@ void DotGauge::paintEvent(QPaintEvent*) {
   const QRectF r(rect());
   const QRectF square(r.center().x() - diameter_ / 2, r.center().y() - diameter_ / 2, diameter_, diameter_);
   const SectionPalette accent = SectionAccent::of(this);
-  dots_.paint(painter, size(), PaintKey().add(used_, diameter_, accent),
-              [&](QPainter& p) { paintDotGauge(p, square, used_, accent); });
+  const double used = fraction();
+  dots_.paint(painter, size(), PaintKey().add(used, diameter_, accent),
+              [&](QPainter& p) { paintDotGauge(p, square, used, accent); });
 }
 
 }  // namespace tidewell::design

@@ -4,9 +4,9 @@
 // lit in the accent.
 
 #include <QPointF>
-#include <QWidget>
 #include <vector>
 
+#include "design/components/FractionGauge.h"
 #include "design/paint/PaintCache.h"
 #include "design/theme/SectionPalette.h"
 
@@ -26,20 +26,18 @@ std::vector<Dot> dotLayout(double width, double height, double used);
 
 void paintDotGauge(QPainter& painter, const QRectF& rect, double used, const SectionPalette& accent);
 
-class DotGauge : public QWidget {
+// Its fraction is the used fraction.
+class DotGauge : public FractionGauge {
   Q_OBJECT
  public:
   DotGauge(double used, double diameter, QWidget* parent = nullptr);
 
-  double used() const { return used_; }
-  void setUsed(double used);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  double used_;
   double diameter_;
   PaintCache dots_;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "design/accessibility/AccessibleTraits.h"
 #include "design/paint/Shapes.h"
 #include "design/theme/Color.h"
 #include "design/theme/Gradients.h"
@@ -33,16 +32,8 @@ void paintGradientBar(QPainter& painter, const QRectF& rect, double fraction, co
 }
 
 GradientBar::GradientBar(double fraction, double height, QWidget* parent)
-    : QWidget(parent), fraction_(fraction), height_(height) {
-  setAccessibleReading(this, [this] { return percentReading(fraction_); });
+    : FractionGauge(fraction, parent), height_(height) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void GradientBar::setFraction(double fraction) {
-  if (fraction == fraction_) return;
-  fraction_ = fraction;
-  update();
-  accessibleValueChanged(this);
 }
 
 QSize GradientBar::sizeHint() const { return {int(std::ceil(height_ * 4)), int(std::ceil(height_))}; }
@@ -50,7 +41,7 @@ QSize GradientBar::sizeHint() const { return {int(std::ceil(height_ * 4)), int(s
 void GradientBar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRectF r(rect());
-  paintGradientBar(painter, QRectF(r.left(), r.center().y() - height_ / 2, r.width(), height_), fraction_,
+  paintGradientBar(painter, QRectF(r.left(), r.center().y() - height_ / 2, r.width(), height_), fraction(),
                    SectionAccent::of(this));
 }
 

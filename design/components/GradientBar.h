@@ -2,8 +2,7 @@
 // A horizontal capsule track with a capsule fill in the accent's
 // soft-primary-deep gradient, leading to trailing.
 
-#include <QWidget>
-
+#include "design/components/FractionGauge.h"
 #include "design/theme/SectionPalette.h"
 
 namespace tidewell::design {
@@ -15,20 +14,17 @@ double gradientBarFillWidth(double width, double fraction, double height);
 // rect is the bar's frame (its height is the bar's height).
 void paintGradientBar(QPainter& painter, const QRectF& rect, double fraction, const SectionPalette& accent);
 
-class GradientBar : public QWidget {
+class GradientBar : public FractionGauge {
   Q_OBJECT
  public:
   GradientBar(double fraction, double height, QWidget* parent = nullptr);
 
-  double fraction() const { return fraction_; }
-  void setFraction(double fraction);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  double fraction_;
   double height_;
 };
 

@@ -1,49 +1,51 @@
 #include "design/paint/NoiseOverlay.h"
 
-#include <QCache>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <algorithm>
 #include <cmath>
 
 #include "design/accessibility/AccessibleTraits.h"
+#include "design/paint/PaintKey.h"
+#include "design/paint/PictureCache.h"
 
 namespace tidewell::design {
 
 namespace {
 
+// A few tiles, one per pixel ratio in use (one at 3x is 576 KB).
+constexpr qsizetype kTileBudget = 4 * 1024 * 1024;  // bytes
+
 // The grain ready to add as a pixmap for the painter: the tile below, with
 // its pixel ratio set so it covers kNoiseSide points.
-const QPixmap& grainTile(double dpr) {
-  static QCache<int, QPixmap> tiles(4);
-  const int key = int(std::lround(dpr * 100));
-  if (QPixmap* hit = tiles.object(key)) return *hit;
-  const QImage scaled = grainTileImage(dpr);
-  QPixmap* tile = new QPixmap(QPixmap::fromImage(scaled));
-  tile->setDevicePixelRatio(double(scaled.width()) / kNoiseSide);
-  tiles.insert(key, tile);
-  return *tile;
+QPixmap grainTile(double dpr) {
+  static PictureCache<QPixmap> tiles(kTileBudget);
+  return tiles.picture(PaintKey().add(dpr), [dpr] {
+    const QImage scaled = grainTileImage(dpr);
+    QPixmap tile = QPixmap::fromImage(scaled);
+    tile.setDevicePixelRatio(double(scaled.width()) / kNoiseSide);
+    return tile;
+  });
 }
 
 }  // namespace
 
 QImage grainTileImage(double dpr) {
-  static QCache<int, QImage> tiles(4);
-  const int key = int(std::lround(dpr * 100));
-  if (QImage* hit = tiles.object(key)) return *hit;
-  const int side = std::max(1, int(std::lround(kNoiseSide * dpr)));
-  auto* scaled = new QImage(side, side, QImage::Format_RGB32);
-  const QImage& grain = noiseGrain();
-  for (int y = 0; y < side; ++y) {
-    const uchar* in = grain.constScanLine(std::min(kNoiseSide - 1, int(y / dpr)));
-    auto* out = reinterpret_cast<QRgb*>(scaled->scanLine(y));
-    for (int x = 0; x < side; ++x) {
-      const int v = int(std::lround(in[std::min(kNoiseSide - 1, int(x / dpr))] * kNoiseOpacity));
-      out[x] = qRgb(v, v, v);
+  static PictureCache<QImage> tiles(kTileBudget);
+  return tiles.picture(PaintKey().add(dpr), [dpr] {
+    const int side = std::max(1, int(std::lround(kNoiseSide * dpr)));
+    QImage scaled(side, side, QImage::Format_RGB32);
+    const QImage& grain = noiseGrain();
+    for (int y = 0; y < side; ++y) {
+      const uchar* in = grain.constScanLine(std::min(kNoiseSide - 1, int(y / dpr)));
+      auto* out = reinterpret_cast<QRgb*>(scaled.scanLine(y));
+      for (int x = 0; x < side; ++x) {
+        const int v = int(std::lround(in[std::min(kNoiseSide - 1, int(x / dpr))] * kNoiseOpacity));
+        out[x] = qRgb(v, v, v);
+      }
     }
-  }
-  tiles.insert(key, scaled);
-  return *scaled;
+    return scaled;
+  });
 }
 
 const QImage& noiseGrain() {
@@ -61,7 +63,7 @@ const QImage& noiseGrain() {
 
 void paintNoiseOverlay(QPainter& painter, const QRectF& rect) {
   const double dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-  const QPixmap& tile = grainTile(dpr);
+  const QPixmap tile = grainTile(dpr);
   painter.save();
   painter.setCompositionMode(QPainter::CompositionMode_Plus);
   // Offset so the tiling starts at the origin, not at rect's corner.

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include "design/paint/ShadowCaster.h"
+#include "design/theme/SectionAccent.h"
 
 namespace tidewell::design {
 
@@ -24,7 +25,8 @@ constexpr const char* kLastAreaProperty = "tidewellShadowArea";
 const ShadowCaster* asCaster(const QWidget* widget) { return dynamic_cast<const ShadowCaster*>(widget); }
 
 // Refreshes a caster's shadow when it, or any widget between it and its
-// host, moves, resizes, shows, hides or changes parent.
+// host, moves, resizes, shows, hides, changes parent or is given another
+// section accent (a glow is drawn in it).
 class Tracker : public QObject {
  public:
   explicit Tracker(QWidget* caster) : QObject(caster), caster_(caster) { watchAncestors(); }
@@ -47,6 +49,9 @@ class Tracker : public QObject {
       case QEvent::ParentChange:
         watchAncestors();
         ShadowLayer::refresh(caster_);
+        break;
+      case QEvent::DynamicPropertyChange:
+        if (SectionAccent::changedBy(*event)) ShadowLayer::refresh(caster_);
         break;
       default:
         break;

@@ -1,18 +1,17 @@
 #include "design/theme/SectionAccent.h"
 
+#include <QEvent>
 #include <QVariant>
 #include <QWidget>
-
-#include "design/paint/ShadowLayer.h"
 
 namespace tidewell::design::SectionAccent {
 
 namespace {
 constexpr const char* kProperty = "tidewellSectionAccent";
 
+// Glows in the accent drawn by a shadow host above widget follow through
+// changedBy (the host's shadow layer watches for it).
 void repaintTree(QWidget* widget) {
-  // Glows in the accent are drawn by the shadow host, which may sit above.
-  if (QWidget* host = ShadowLayer::hostOf(widget)) host->update();
   widget->update();
   for (QWidget* child : widget->findChildren<QWidget*>()) child->update();
 }
@@ -50,6 +49,11 @@ std::optional<SectionPalette> setOn(const QWidget* widget) {
 
 SectionPalette resolve(const QWidget* widget, const std::optional<SectionPalette>& explicitPalette) {
   return explicitPalette ? *explicitPalette : of(widget);
+}
+
+bool changedBy(const QEvent& event) {
+  return event.type() == QEvent::DynamicPropertyChange &&
+         static_cast<const QDynamicPropertyChangeEvent&>(event).propertyName() == kProperty;
 }
 
 }  // namespace tidewell::design::SectionAccent

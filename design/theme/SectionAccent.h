@@ -7,6 +7,7 @@
 
 #include "design/theme/SectionPalette.h"
 
+class QEvent;
 class QWidget;
 
 namespace tidewell::design::SectionAccent {
@@ -22,5 +23,9 @@ SectionPalette of(const QWidget* widget);
 std::optional<SectionPalette> setOn(const QWidget* widget);
 // A palette given to a component explicitly wins over the tree's.
 SectionPalette resolve(const QWidget* widget, const std::optional<SectionPalette>& explicitPalette);
+// True for the event a widget receives when the palette set on it is set
+// or cleared, so that what draws in its accent from above (a shadow's host)
+// can follow.
+bool changedBy(const QEvent& event);
 
 }  // namespace tidewell::design::SectionAccent

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "design/DesignLog.h"
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 #include "platform/core/SmallFile.h"
 
 namespace tidewell::design {

@@ -37,8 +37,22 @@ struct Shaped {
   QTextLine line;
 };
 
-QCache<QString, Shaped>& cache() {
-  static QCache<QString, Shaped> shaped(4000);
+// What a laid-out line depends on: the font, the device's resolution, the
+// direction the painter lays text out in, and the line itself.
+struct ShapedKey {
+  QString font;  // QFont::toString()
+  int dpi = 0;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+  QString line;
+  bool operator==(const ShapedKey&) const = default;
+};
+
+size_t qHash(const ShapedKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.font, key.dpi, key.direction, key.line);
+}
+
+QCache<ShapedKey, Shaped>& cache() {
+  static QCache<ShapedKey, Shaped> shaped(4000);
   return shaped;
 }
 
@@ -66,12 +80,7 @@ const Shaped* shapedFor(QPainter& painter, const QString& line) {
   if (line.isEmpty() || direction == Qt::RightToLeft) return nullptr;
   const QFont& font = painter.font();
   const QPaintDevice* device = painter.device();
-  QString key = font.toString();
-  key += u'|';
-  key += QString::number(device ? device->logicalDpiY() : 0);
-  key += direction == Qt::LeftToRight ? u'l' : u'a';
-  key += u'|';
-  key += line;
+  const ShapedKey key{font.toString(), device ? device->logicalDpiY() : 0, direction, line};
   if (Shaped* hit = cache().object(key)) return hit;
   auto* made = new Shaped(line, font, direction);
   if (!made->line.isValid() || made->layout.lineCount() != 1) {

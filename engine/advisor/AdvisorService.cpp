@@ -60,11 +60,11 @@ std::vector<std::string> split(std::string_view text, char separator) {
   return pieces;
 }
 
-AdvisorService::SimRuntime parseEntry(std::string_view key, const Json& entry,
-                                      const AdvisorService::DeviceNames& deviceNames) {
+SimRuntime parseEntry(std::string_view key, const Json& entry,
+                      const AdvisorService::DeviceNames& deviceNames) {
   static const Json empty = Json::object();
   const Json& e = entry.is_object() ? entry : empty;
-  AdvisorService::SimRuntime r;
+  SimRuntime r;
   const std::optional<std::string> runtimeIdentifier = stringField(e, "runtimeIdentifier");
   r.id = stringField(e, "identifier").value_or(std::string(key));
   if (auto name = stringField(e, "name")) {
@@ -102,18 +102,6 @@ std::optional<Json> deviceLists(const platform::EngineContext& ctx) {
 
 }  // namespace
 
-std::string AdvisorService::SimRuntime::usageSummary() const {
-  const size_t count = deviceNames.size();
-  if (count == 0) return "No simulators currently use it";
-  std::string text = "Used by " + std::to_string(count) + " simulator" + (count == 1 ? "" : "s") + ": ";
-  for (size_t i = 0; i < std::min<size_t>(count, 3); ++i) {
-    if (i > 0) text += ", ";
-    text += deviceNames[i];
-  }
-  if (count >= 4) text += " +" + std::to_string(count - 3) + " more";
-  return text;
-}
-
 std::optional<std::string> AdvisorService::run(const std::string& executable,
                                                const std::vector<std::string>& arguments) {
   return platform::ProcessRunner::run(executable, arguments);
@@ -123,7 +111,7 @@ platform::Attempt AdvisorService::perform(const Command& command) {
   return platform::ProcessRunner::attempt(command.executable, command.arguments);
 }
 
-std::vector<AdvisorService::SimRuntime> AdvisorService::runtimes(const platform::EngineContext& ctx) {
+std::vector<SimRuntime> AdvisorService::runtimes(const platform::EngineContext& ctx) {
   auto text = run(ctx.tools.xcrun, {"simctl", "runtime", "list", "-j"});
   if (!text) return {};
   auto doc = parseJson(*text);
@@ -168,8 +156,8 @@ std::optional<std::string> AdvisorService::prettyRuntimeName(const std::optional
   return pretty;
 }
 
-AdvisorService::SimRuntime AdvisorService::parseRuntime(std::string_view key, std::string_view entryJson,
-                                                        const DeviceNames& deviceNames) {
+SimRuntime AdvisorService::parseRuntime(std::string_view key, std::string_view entryJson,
+                                        const DeviceNames& deviceNames) {
   const Json entry = parseJson(entryJson).value_or(Json::object());
   return parseEntry(key, entry, deviceNames);
 }

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/LocalTime.h"
+#include "engine/advisor/SimRuntime.h"
 #include "platform/core/Attempt.h"
 #include "platform/core/EngineContext.h"
 
@@ -23,22 +23,6 @@ namespace tidewell::engine {
 
 class AdvisorService {
  public:
-  // One installed Simulator runtime.
-  struct SimRuntime {
-    std::string id;     // the value the runtime delete takes
-    std::string name;   // display name
-    std::string build;  // build number text, "" when absent
-    int64_t sizeBytes = 0;
-    bool deletable = true;
-    std::optional<base::TimePoint> lastUsed;
-    std::vector<std::string> deviceNames;  // simulators built on this runtime
-
-    // "No simulators currently use it", or "Used by 5 simulators: A, B, C +2 more".
-    std::string usageSummary() const;
-
-    bool operator==(const SimRuntime&) const = default;
-  };
-
   // Simulator names per runtime identifier, in the device list's order.
   using DeviceNames = std::map<std::string, std::vector<std::string>>;
 

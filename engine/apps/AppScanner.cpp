@@ -11,12 +11,12 @@
 #include <utility>
 
 #include "base/Paths.h"
-#include "engine/apps/PropertyList.h"
 #include "engine/clean/DiskScanner.h"
 #include "platform/core/DirectoryListing.h"
 #include "platform/core/MountBoundary.h"
 #include "platform/core/PhysicalPath.h"
 #include "platform/core/ProcessRunner.h"
+#include "platform/core/PropertyList.h"
 #include "platform/core/ReachedItem.h"
 #include "platform/core/RunningBundleCheck.h"
 #include "platform/core/Trash.h"
@@ -30,6 +30,8 @@ using base::parentPath;
 using base::standardize;
 using platform::EngineContext;
 using platform::FailureReason;
+using platform::FileIdentity;
+using platform::PropertyList;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/LocalTime.h"
-#include "engine/walk/FileIdentity.h"
+#include "platform/core/FileIdentity.h"
 
 namespace tidewell::engine {
 
@@ -27,7 +27,7 @@ struct InstalledApp {
   // The entry found at the bundle's path (a link as itself): the
   // uninstaller moves only that very entry. Absent when nothing was there,
   // and in a record made by hand, which it never moves.
-  std::optional<FileIdentity> identity;
+  std::optional<platform::FileIdentity> identity;
   // When the system last recorded the application as used; absent when no
   // date is on record (always on Linux).
   std::optional<base::TimePoint> lastUsed;

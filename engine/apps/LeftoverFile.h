@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/walk/FileIdentity.h"
+#include "platform/core/FileIdentity.h"
 
 namespace tidewell::engine {
 
@@ -24,7 +24,7 @@ struct LeftoverFile {
   // The entry found at the path (a link as itself): the uninstaller moves
   // only that very entry. Absent in a record made by hand, which it never
   // moves.
-  std::optional<FileIdentity> identity;
+  std::optional<platform::FileIdentity> identity;
 
   // A new random version-4 UUID in its usual upper-case text form.
   static std::string makeIdentifier();

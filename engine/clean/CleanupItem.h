@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "engine/clean/CleanupTarget.h"
-#include "engine/walk/FileIdentity.h"
+#include "platform/core/FileIdentity.h"
 
 namespace tidewell::engine {
 
 // What one part was when it was measured.
 struct MeasuredPart {
-  FileIdentity identity;
+  platform::FileIdentity identity;
   int64_t sizeBytes = 0;
   bool operator==(const MeasuredPart&) const = default;
 };

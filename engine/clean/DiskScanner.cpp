@@ -21,6 +21,8 @@ namespace tidewell::engine {
 
 namespace {
 
+using platform::FileIdentity;
+
 // A part may be offered for cleaning only if it is not a link (removing a
 // link frees nothing, and emptying through one would reach its target), not
 // a mount point (emptying one empties another file system, or a folder that

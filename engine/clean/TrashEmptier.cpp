@@ -46,7 +46,7 @@ struct TrashFolder {
   std::optional<FailureReason> refused;  // why, when Refused
   FileDescriptor fd;
   std::string path;  // physical
-  FileIdentity identity;
+  platform::FileIdentity identity;
 };
 
 struct OpenedTrash {

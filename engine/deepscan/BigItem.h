@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/walk/FileIdentity.h"
+#include "platform/core/FileIdentity.h"
 
 namespace tidewell::engine {
 
@@ -37,7 +37,7 @@ struct BigItem {
   // The entry the scanner found at the path (not following a link there):
   // trashing acts only on that very entry. Absent in a record made by
   // hand, which is never trashed.
-  std::optional<FileIdentity> identity;
+  std::optional<platform::FileIdentity> identity;
 
   bool operator==(const BigItem&) const = default;
 };

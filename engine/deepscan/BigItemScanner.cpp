@@ -39,7 +39,7 @@ struct Candidate {
   std::string root;
   std::string name;
   bool isDirectory = false;
-  FileIdentity identity;
+  platform::FileIdentity identity;
 };
 
 // Appends the children of root, in listing order, that are neither links,
@@ -187,7 +187,7 @@ std::vector<BigItem> BigItemScanner::scan(const Progress& progress, const Engine
   return items;
 }
 
-BigItemScanner::TrashOutcome BigItemScanner::trash(const BigItem& item, const EngineContext& ctx) {
+TrashOutcome BigItemScanner::trash(const BigItem& item, const EngineContext& ctx) {
   FailureReason refused;
   const auto reached = reachTrashable(item, ctx, refused);
   if (!reached) return {item.name, 0, false, refused};

@@ -14,39 +14,21 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "engine/clean/CleanupTarget.h"
 #include "engine/deepscan/BigItem.h"
+#include "engine/deepscan/TrashOutcome.h"
 #include "engine/walk/SizeMeasure.h"
 #include "platform/core/EngineContext.h"
-#include "platform/core/FailureReason.h"
 
 namespace tidewell::engine {
 
 class BigItemScanner {
  public:
-  // The result of one trash request: the item's name, its size when it was
-  // moved (else 0), whether it was moved, and if not, why.
-  struct [[nodiscard]] TrashOutcome {
-    TrashOutcome() = default;
-    TrashOutcome(std::string itemName, int64_t freed, bool moved,
-                 std::optional<platform::FailureReason> why = std::nullopt)
-        : name(std::move(itemName)), freedBytes(freed), success(moved), reason(why) {}
-
-    std::string name;
-    int64_t freedBytes = 0;
-    bool success = false;
-    std::optional<platform::FailureReason> reason;
-
-    bool operator==(const TrashOutcome&) const = default;
-  };
-
   // Called with (i + 1) / n after each of the n candidates is measured, on
   // the scanning thread.
   using Progress = std::function<void(double)>;

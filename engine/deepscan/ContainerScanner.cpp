@@ -14,6 +14,8 @@ namespace tidewell::engine {
 
 namespace {
 
+using platform::FileIdentity;
+
 struct Engine {
   std::string_view name;
   std::vector<std::string_view> detect;

@@ -10,15 +10,17 @@
 #include "base/NameCollator.h"
 #include "base/Paths.h"
 #include "base/Uuid.h"
-#include "engine/apps/PropertyList.h"
 #include "platform/core/DirectoryListing.h"
 #include "platform/core/HostMemory.h"
+#include "platform/core/PropertyList.h"
 #include "platform/core/RunningApplications.h"
 #include "platform/core/SmallFile.h"
 
 namespace tidewell::engine {
 
 namespace {
+
+using platform::PropertyList;
 
 constexpr const char* kNoProgram = "—";
 constexpr std::string_view kPlistSuffix = ".plist";

@@ -20,6 +20,7 @@ namespace tidewell::engine {
 namespace {
 
 using platform::FailureReason;
+using platform::FileIdentity;
 using Kind = FailureReason::Kind;
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;

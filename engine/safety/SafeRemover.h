@@ -29,8 +29,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/walk/FileIdentity.h"
 #include "platform/core/FailureReason.h"
+#include "platform/core/FileIdentity.h"
 #include "platform/core/ReachedItem.h"
 
 namespace tidewell::engine {
@@ -72,12 +72,12 @@ class SafeRemover {
   // emptied and kept; anything else is unlinked. The gate and beforeOpening
   // are asked with the paths below part.path(), where the part physically
   // lies. Vanished when nothing is at that name in that folder.
-  static Cleared clear(const platform::ReachedItem& part, const FileIdentity& measured, const Gate& refusalOf,
-                       const BeforeOpening& beforeOpening = {});
+  static Cleared clear(const platform::ReachedItem& part, const platform::FileIdentity& measured,
+                       const Gate& refusalOf, const BeforeOpening& beforeOpening = {});
   // The same for the entry of the open folder parentFd (which stays the
   // caller's) that path names (its last component), for a caller that holds
   // the folder already: the folder is not looked up again by its path.
-  static Cleared clearAt(int parentFd, const std::string& path, const FileIdentity& measured,
+  static Cleared clearAt(int parentFd, const std::string& path, const platform::FileIdentity& measured,
                          const Gate& refusalOf, const BeforeOpening& beforeOpening = {});
 
   // Unlinks the entry `name` (anything but a folder) of the open folder
@@ -89,7 +89,7 @@ class SafeRemover {
 
   // The identity of what is at path, not following a link at path itself;
   // false when nothing is there or it is a symlink.
-  static bool identify(const std::string& path, FileIdentity& out);
+  static bool identify(const std::string& path, platform::FileIdentity& out);
 };
 
 }  // namespace tidewell::engine

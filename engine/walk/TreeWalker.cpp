@@ -1,6 +1,5 @@
 #include "engine/walk/TreeWalker.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,43 +15,43 @@
 #include <unordered_set>
 
 #include "base/Paths.h"
+#include "platform/core/EntryBatch.h"
 #include "platform/core/EntryStatus.h"
 
 namespace tidewell::engine {
 
 namespace {
 
+using platform::EntryBatch;
 using platform::EntryStatus;
+using platform::ListedEntry;
+using platform::ListedType;
 
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 // Running out of descriptors is transient: other folders of the walk close
 // theirs as soon as their children have opened. Wait that long at most.
 constexpr int kOpenRetries = 2000;
 constexpr auto kOpenRetryPause = std::chrono::milliseconds(1);
-constexpr size_t kListingBytes = 32 * 1024;
 
 std::atomic<void (*)()> descriptorWaitObserver{nullptr};
 
-// Opens a folder relative to dirFd without updating its access time where
-// the kernel lets us (our own folders, or with CAP_FOWNER).
+// Opens a folder relative to dirFd to list it, waiting while the process
+// is out of descriptors.
 int openFolder(int dirFd, const char* name, bool followLink) {
-  const int flags = kFolderFlags | (followLink ? 0 : O_NOFOLLOW);
   for (int attempt = 0;; ++attempt) {
-    int fd = openat(dirFd, name, flags | O_NOATIME);
-    if (fd < 0 && errno == EPERM) fd = openat(dirFd, name, flags);
+    const int fd = EntryBatch::openFolder(dirFd, name, followLink);
     if (fd >= 0 || (errno != EMFILE && errno != ENFILE) || attempt >= kOpenRetries) return fd;
     if (auto observer = descriptorWaitObserver.load()) observer();
     std::this_thread::sleep_for(kOpenRetryPause);
   }
 }
 
-EntryType typeFromListing(unsigned char dtype) {
-  switch (dtype) {
-    case DT_DIR:
+EntryType typeFromListing(ListedType type) {
+  switch (type) {
+    case ListedType::Directory:
       return EntryType::Directory;
-    case DT_REG:
+    case ListedType::File:
       return EntryType::File;
-    case DT_LNK:
+    case ListedType::Symlink:
       return EntryType::Symlink;
     default:
       return EntryType::Other;
@@ -75,7 +74,7 @@ struct Scratch {
     uint32_t length;
     EntryType type;
   };
-  alignas(8) std::array<char, kListingBytes> listing;
+  EntryBatch listing;
   std::vector<char> names;
   std::vector<Raw> raw;
   std::vector<WalkEntry> entries;
@@ -100,22 +99,14 @@ class ScratchLease {
 thread_local std::vector<std::unique_ptr<Scratch>> ScratchLease::stack_;
 thread_local size_t ScratchLease::depth_ = 0;
 
-// Calls each(name, d_type) for every entry but "." and "..". False when the
-// folder could not be read to the end.
+// Calls each(name, type as listed) for every entry but "." and "..". False
+// when the folder could not be read to the end.
 template <class Each>
 bool listFolder(int fd, Scratch& scratch, Each&& each) {
-  char* buffer = scratch.listing.data();
   for (;;) {
-    ssize_t n = getdents64(fd, buffer, scratch.listing.size());
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return n == 0;
-    for (ssize_t offset = 0; offset < n;) {
-      const auto* d = reinterpret_cast<const dirent64*>(buffer + offset);
-      offset += d->d_reclen;
-      const char* name = d->d_name;
-      if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0))) continue;
-      each(name, d->d_type);
-    }
+    const EntryBatch::Status status = scratch.listing.read(fd);
+    if (status != EntryBatch::Status::More) return status == EntryBatch::Status::End;
+    for (const ListedEntry& entry : scratch.listing.entries()) each(entry.name, entry.type);
   }
 }
 
@@ -194,10 +185,11 @@ void measureFolder(SizeWalk& walk, WorkPool::Run& run, Folder* folder) {
   ScratchLease scratch;
   int64_t sum = 0;
   const int fd = folder->fd;
-  listFolder(fd, *scratch.operator->(), [&](const char* name, unsigned char dtype) {
-    if (dtype != DT_REG && dtype != DT_DIR && dtype != DT_UNKNOWN) return;
-    const auto entry =
-        EntryStatus::look(fd, name, dtype == DT_DIR ? EntryStatus::Detail::Type : EntryStatus::Detail::Sizes);
+  listFolder(fd, *scratch.operator->(), [&](const char* name, ListedType listed) {
+    if (listed != ListedType::File && listed != ListedType::Directory && listed != ListedType::Unknown)
+      return;
+    const auto entry = EntryStatus::look(
+        fd, name, listed == ListedType::Directory ? EntryStatus::Detail::Type : EntryStatus::Detail::Sizes);
     if (!entry) return;
     if (S_ISDIR(entry->mode)) {
       if (!entry->crossesMount(walk.device)) run.spawn(queueChild(folder, name));
@@ -228,9 +220,9 @@ void visitFolder(VisitWalk& walk, WorkPool::Run& run, Folder* folder) {
   s.names.clear();
   s.raw.clear();
   const int fd = folder->fd;
-  listFolder(fd, s, [&](const char* name, unsigned char dtype) {
-    EntryType type = typeFromListing(dtype);
-    if (dtype == DT_UNKNOWN) {
+  listFolder(fd, s, [&](const char* name, ListedType listed) {
+    EntryType type = typeFromListing(listed);
+    if (listed == ListedType::Unknown) {
       const auto entry = EntryStatus::look(fd, name, EntryStatus::Detail::Type);
       if (!entry) return;
       type = typeFromMode(entry->mode);

@@ -1,8 +1,9 @@
 #pragma once
 // The parallel folder walker every scanner builds on. One task per folder
 // on the engine-wide WorkPool; each folder is opened relative to its
-// parent's descriptor (O_NOFOLLOW, O_NOATIME where permitted), listed with
-// getdents64, and its entries are told apart by the listing's d_type, so
+// parent's descriptor (no link followed, its access time kept where
+// permitted) and listed in bulk (platform::EntryBatch: getdents64 on
+// Linux), and its entries are told apart by the type the listing gives, so
 // only what needs it is stat'ed (platform::EntryStatus, relative to the
 // folder).
 //

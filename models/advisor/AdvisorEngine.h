@@ -18,14 +18,14 @@ class AdvisorEngine {
   virtual ~AdvisorEngine() = default;
 
   // Installed Simulator runtimes, largest first.
-  virtual std::vector<engine::AdvisorService::SimRuntime> runtimes() const = 0;
+  virtual std::vector<engine::SimRuntime> runtimes() const = 0;
   virtual int unavailableSimulatorCount() const = 0;
   virtual int localSnapshotCount() const = 0;
   virtual int64_t dockerDiskBytes() const = 0;
 
   // Deletes the runtime with runtime.id; done when the tool succeeded, else
   // the tool's reason.
-  virtual platform::Attempt deleteRuntime(const engine::AdvisorService::SimRuntime& runtime) const = 0;
+  virtual platform::Attempt deleteRuntime(const engine::SimRuntime& runtime) const = 0;
   // Removes every unavailable simulator; done when the tool succeeded.
   virtual platform::Attempt deleteUnavailableSimulators() const = 0;
   // Thins the start-up volume's local snapshots; done when the tool succeeded.

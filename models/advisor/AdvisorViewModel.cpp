@@ -11,7 +11,7 @@
 
 namespace tidewell::models {
 
-using engine::AdvisorService;
+using engine::SimRuntime;
 
 AdvisorViewModel::AdvisorViewModel(ModelServices services, std::shared_ptr<const AdvisorEngine> engine,
                                    QObject* parent)
@@ -28,7 +28,7 @@ bool AdvisorViewModel::hasFindings() const {
 
 int64_t AdvisorViewModel::runtimeBytes() const {
   int64_t total = 0;
-  for (const AdvisorService::SimRuntime& r : findings_.runtimes) total += r.sizeBytes;
+  for (const SimRuntime& r : findings_.runtimes) total += r.sizeBytes;
   return total;
 }
 
@@ -74,7 +74,7 @@ void AdvisorViewModel::patchFindings(const std::function<void(Findings&)>& patch
   publish(this, findings_, std::move(patched), &AdvisorViewModel::findingsChanged);
 }
 
-QCoro::Task<> AdvisorViewModel::deleteRuntime(AdvisorService::SimRuntime runtime) {
+QCoro::Task<> AdvisorViewModel::deleteRuntime(SimRuntime runtime) {
   auto keep = keepAlive();
   QCoro::Task<platform::Attempt> deleting =
       runAction(QString::fromStdString(runtime.id),
@@ -88,9 +88,8 @@ QCoro::Task<> AdvisorViewModel::deleteRuntime(AdvisorService::SimRuntime runtime
     co_return;
   }
   const std::string id = runtime.id;
-  patchFindings([&id](Findings& f) {
-    std::erase_if(f.runtimes, [&](const AdvisorService::SimRuntime& r) { return r.id == id; });
-  });
+  patchFindings(
+      [&id](Findings& f) { std::erase_if(f.runtimes, [&](const SimRuntime& r) { return r.id == id; }); });
   setLastMessage(QStringLiteral("Deleted ") + name +
                  QStringLiteral(". If the space doesn't show up, a restart releases it."));
 }

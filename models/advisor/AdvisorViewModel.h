@@ -34,7 +34,7 @@ class AdvisorViewModel : public FeatureModel {
   enum class Phase { idle, scanning, list };
 
   struct Findings {
-    std::vector<engine::AdvisorService::SimRuntime> runtimes;  // largest first
+    std::vector<engine::SimRuntime> runtimes;  // largest first
     int unavailableSims = 0;
     int snapshotCount = 0;
     int64_t dockerBytes = 0;
@@ -69,7 +69,7 @@ class AdvisorViewModel : public FeatureModel {
   QCoro::Task<> scan();
   // The actions. None is refused while another runs: the screen disables
   // the controls. The runtime is deleted by the id it was listed with.
-  QCoro::Task<> deleteRuntime(engine::AdvisorService::SimRuntime runtime);
+  QCoro::Task<> deleteRuntime(engine::SimRuntime runtime);
   QCoro::Task<> removeUnavailable();
   QCoro::Task<> thinSnapshots();
 

@@ -3,10 +3,9 @@
 namespace tidewell::models {
 
 using engine::AdvisorService;
+using engine::SimRuntime;
 
-std::vector<AdvisorService::SimRuntime> MachineAdvisorEngine::runtimes() const {
-  return AdvisorService::runtimes(ctx_);
-}
+std::vector<SimRuntime> MachineAdvisorEngine::runtimes() const { return AdvisorService::runtimes(ctx_); }
 
 int MachineAdvisorEngine::unavailableSimulatorCount() const {
   return AdvisorService::unavailableSimulatorCount(ctx_);
@@ -16,7 +15,7 @@ int MachineAdvisorEngine::localSnapshotCount() const { return AdvisorService::lo
 
 int64_t MachineAdvisorEngine::dockerDiskBytes() const { return AdvisorService::dockerDiskBytes(ctx_); }
 
-platform::Attempt MachineAdvisorEngine::deleteRuntime(const AdvisorService::SimRuntime& runtime) const {
+platform::Attempt MachineAdvisorEngine::deleteRuntime(const SimRuntime& runtime) const {
   return AdvisorService::deleteRuntime(runtime, ctx_);
 }
 

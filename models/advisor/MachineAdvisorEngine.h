@@ -12,11 +12,11 @@ class MachineAdvisorEngine final : public AdvisorEngine {
  public:
   explicit MachineAdvisorEngine(platform::EngineContext ctx) : ctx_(std::move(ctx)) {}
 
-  std::vector<engine::AdvisorService::SimRuntime> runtimes() const override;
+  std::vector<engine::SimRuntime> runtimes() const override;
   int unavailableSimulatorCount() const override;
   int localSnapshotCount() const override;
   int64_t dockerDiskBytes() const override;
-  platform::Attempt deleteRuntime(const engine::AdvisorService::SimRuntime& runtime) const override;
+  platform::Attempt deleteRuntime(const engine::SimRuntime& runtime) const override;
   platform::Attempt deleteUnavailableSimulators() const override;
   platform::Attempt thinLocalSnapshots() const override;
 

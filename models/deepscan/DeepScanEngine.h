@@ -35,7 +35,7 @@ class DeepScanEngine {
   virtual std::vector<std::string> managedPaths() const = 0;
   // Moves one item to the Trash, or refuses with success false and the
   // reason.
-  virtual engine::BigItemScanner::TrashOutcome trash(const engine::BigItem& item) const = 0;
+  virtual engine::TrashOutcome trash(const engine::BigItem& item) const = 0;
 };
 
 }  // namespace tidewell::models

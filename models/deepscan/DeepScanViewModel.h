@@ -30,7 +30,7 @@ class DeepScanViewModel : public FeatureModel {
  public:
   // idle: nothing scanned yet; list: a scan has finished (items may be empty).
   enum class Phase { idle, scanning, list };
-  using TrashOutcome = engine::BigItemScanner::TrashOutcome;
+  using TrashOutcome = engine::TrashOutcome;
 
   DeepScanViewModel(ModelServices services, std::shared_ptr<const DeepScanEngine> engine);
 

@@ -29,7 +29,7 @@ std::vector<std::string> MachineDeepScanEngine::managedPaths() const {
   return engine::ContainerScanner::managedPaths(context_);
 }
 
-engine::BigItemScanner::TrashOutcome MachineDeepScanEngine::trash(const engine::BigItem& item) const {
+engine::TrashOutcome MachineDeepScanEngine::trash(const engine::BigItem& item) const {
   return engine::BigItemScanner::trash(item, context_);
 }
 

@@ -19,7 +19,7 @@ class MachineDeepScanEngine final : public DeepScanEngine {
   std::vector<engine::BigItem> installers() const override;
   std::vector<engine::BigItem> containers() const override;
   std::vector<std::string> managedPaths() const override;
-  engine::BigItemScanner::TrashOutcome trash(const engine::BigItem& item) const override;
+  engine::TrashOutcome trash(const engine::BigItem& item) const override;
 
  private:
   platform::EngineContext context_;

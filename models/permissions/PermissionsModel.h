@@ -14,7 +14,7 @@
 
 #include "models/FeatureModel.h"
 #include "models/permissions/ActivationSource.h"
-#include "platform/qt/FullDiskAccess.h"
+#include "platform/core/FullDiskAccess.h"
 
 namespace tidewell::models {
 

@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QUrl>
 #include <utility>
 
 namespace tidewell::platform {
@@ -23,7 +22,7 @@ PrivacyDatabaseAccess::Files PrivacyDatabaseAccess::Files::posix() {
 }
 
 PrivacyDatabaseAccess::PrivacyDatabaseAccess(Paths paths, Files files,
-                                             std::function<void(const QString& link)> openLink)
+                                             std::function<void(const std::string& link)> openLink)
     : paths_(std::move(paths)), files_(std::move(files)), openLink_(std::move(openLink)) {}
 
 bool PrivacyDatabaseAccess::isGranted() const {
@@ -42,8 +41,7 @@ bool PrivacyDatabaseAccess::isGranted() const {
 }
 
 void PrivacyDatabaseAccess::openSettings() const {
-  const QUrl url(QString::fromLatin1(settingsLink));
-  if (url.isValid() && openLink_) openLink_(url.toString());
+  if (openLink_) openLink_(settingsLink);
 }
 
 }  // namespace tidewell::platform

@@ -8,11 +8,10 @@
 // The file operations and the link opener are injected, so the rule is
 // tested anywhere (a test running as root could open any real file).
 
-#include <QString>
 #include <functional>
 #include <string>
 
-#include "platform/qt/FullDiskAccess.h"
+#include "platform/core/FullDiskAccess.h"
 
 namespace tidewell::platform {
 
@@ -37,8 +36,8 @@ class PrivacyDatabaseAccess final : public FullDiskAccess {
     static Files posix();
   };
 
-  // openLink is handed the settings link when it forms a valid URL.
-  PrivacyDatabaseAccess(Paths paths, Files files, std::function<void(const QString& link)> openLink);
+  // openLink is handed the settings link.
+  PrivacyDatabaseAccess(Paths paths, Files files, std::function<void(const std::string& link)> openLink);
 
   bool isGranted() const override;
   void openSettings() const override;
@@ -46,7 +45,7 @@ class PrivacyDatabaseAccess final : public FullDiskAccess {
  private:
   Paths paths_;
   Files files_;
-  std::function<void(const QString&)> openLink_;
+  std::function<void(const std::string&)> openLink_;
 };
 
 }  // namespace tidewell::platform

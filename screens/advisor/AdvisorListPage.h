@@ -41,7 +41,7 @@ class AdvisorListPage : public QWidget {
 
  Q_SIGNALS:
   void rescanClicked();
-  void deleteRequested(const engine::AdvisorService::SimRuntime& runtime);
+  void deleteRequested(const engine::SimRuntime& runtime);
   // The bulk actions' buttons: "Remove All" and "Thin Snapshots".
   void removeUnavailableRequested();
   void thinSnapshotsRequested();

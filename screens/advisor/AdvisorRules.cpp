@@ -74,11 +74,11 @@ QString dockerDiskBlurb(int64_t bytes) {
              "in Terminal.");
 }
 
-QString runtimeUsageText(const engine::AdvisorService::SimRuntime& runtime) {
+QString runtimeUsageText(const engine::SimRuntime& runtime) {
   return design::fileNameText(runtime.usageSummary());
 }
 
-std::optional<QString> runtimeLastUsedText(const engine::AdvisorService::SimRuntime& runtime,
+std::optional<QString> runtimeLastUsedText(const engine::SimRuntime& runtime,
                                            std::chrono::system_clock::time_point now) {
   if (!runtime.lastUsed) return std::nullopt;
   return QStringLiteral("Last used ") + QString::fromStdString(base::relativeAgeText(*runtime.lastUsed, now));
@@ -86,7 +86,7 @@ std::optional<QString> runtimeLastUsedText(const engine::AdvisorService::SimRunt
 
 QString deleteRuntimeTitle() { return QStringLiteral("Delete this Simulator runtime?"); }
 
-QString deleteRuntimeMessage(const engine::AdvisorService::SimRuntime& runtime) {
+QString deleteRuntimeMessage(const engine::SimRuntime& runtime) {
   return design::fileNameText(runtime.name) +
          QStringLiteral(
              " is the copy of iOS the Simulator boots, not your code, projects, or personal data. ") +

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "design/symbols/SymbolTable.h"
-#include "engine/advisor/AdvisorService.h"
+#include "engine/advisor/SimRuntime.h"
 #include "models/advisor/AdvisorViewModel.h"
 
 namespace tidewell::screens {
@@ -55,14 +55,14 @@ QString localSnapshotsBlurb(int count);
 QString dockerDiskBlurb(int64_t bytes);
 
 // The usage summary of a runtime, verbatim from the record.
-QString runtimeUsageText(const engine::AdvisorService::SimRuntime& runtime);
+QString runtimeUsageText(const engine::SimRuntime& runtime);
 // "Last used 2 months ago", measured against now; none without a date.
-std::optional<QString> runtimeLastUsedText(const engine::AdvisorService::SimRuntime& runtime,
+std::optional<QString> runtimeLastUsedText(const engine::SimRuntime& runtime,
                                            std::chrono::system_clock::time_point now);
 
 // The delete-runtime question.
 QString deleteRuntimeTitle();
-QString deleteRuntimeMessage(const engine::AdvisorService::SimRuntime& runtime);
+QString deleteRuntimeMessage(const engine::SimRuntime& runtime);
 
 // The state of one action control ("Delete…" of a runtime, "Remove All",
 // "Thin Snapshots"; action is its busy identifier, a runtime's id or one

@@ -14,7 +14,7 @@
 namespace tidewell::screens {
 
 using namespace design::literals;
-using engine::AdvisorService;
+using engine::SimRuntime;
 using Model = models::AdvisorViewModel;
 
 namespace {
@@ -98,7 +98,7 @@ AdvisorListPage* AdvisorView::makeList() {
   return list;
 }
 
-void AdvisorView::askToDelete(const AdvisorService::SimRuntime& runtime) {
+void AdvisorView::askToDelete(const SimRuntime& runtime) {
   // Only one question at a time, and none while another action runs.
   if (question_ || !runtime.deletable || model_->busyAction()) return;
   pending_ = runtime;

@@ -42,12 +42,12 @@ class AdvisorView : public PageHost {
   // "advisorScanning" or "advisorList".
   // The runtime whose deletion awaits the answer to the question; none
   // while no question is open.
-  const std::optional<engine::AdvisorService::SimRuntime>& pendingRuntimeDelete() const { return pending_; }
+  const std::optional<engine::SimRuntime>& pendingRuntimeDelete() const { return pending_; }
   // The open question; nullptr when none is.
   ConfirmAlert* deleteQuestion() const { return question_; }
 
   // What a runtime's "Delete…" does: asks whether to delete runtime.
-  void askToDelete(const engine::AdvisorService::SimRuntime& runtime);
+  void askToDelete(const engine::SimRuntime& runtime);
 
  private:
   void showPhase();
@@ -57,7 +57,7 @@ class AdvisorView : public PageHost {
   std::shared_ptr<models::AdvisorViewModel> model_;
   ScreenServices services_;
   models::Clock clock_;
-  std::optional<engine::AdvisorService::SimRuntime> pending_;
+  std::optional<engine::SimRuntime> pending_;
   QPointer<ConfirmAlert> question_;
 };
 

@@ -8,7 +8,7 @@
 
 namespace tidewell::screens {
 
-using engine::AdvisorService;
+using engine::SimRuntime;
 
 RuntimeList::RuntimeList(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("runtimeList"));
@@ -18,24 +18,24 @@ RuntimeList::RuntimeList(QWidget* parent) : QWidget(parent) {
   fill->addWidget(stack_);
 }
 
-void RuntimeList::setRuntimes(const std::vector<AdvisorService::SimRuntime>& runtimes,
+void RuntimeList::setRuntimes(const std::vector<SimRuntime>& runtimes,
                               const std::optional<QString>& busyAction,
                               std::chrono::system_clock::time_point now) {
-  auto control = [&](const AdvisorService::SimRuntime& r) {
+  auto control = [&](const SimRuntime& r) {
     return advisorActionControl(busyAction, QString::fromStdString(r.id), r.deletable);
   };
   const QList<RuntimeRow*> rows = rows_.sync(
-      runtimes, [](const AdvisorService::SimRuntime& r) { return r.id; },
-      [&](const AdvisorService::SimRuntime& r) {
+      runtimes, [](const SimRuntime& r) { return r.id; },
+      [&](const SimRuntime& r) {
         auto* row = new RuntimeRow(r, control(r), now);
         connect(row, &RuntimeRow::deleteRequested, this, [this, row] {
           // A copy of the row's latest runtime: the request may remove the row.
-          const AdvisorService::SimRuntime shown = row->runtime();
+          const SimRuntime shown = row->runtime();
           Q_EMIT deleteRequested(shown);
         });
         return row;
       },
-      [&](RuntimeRow* row, const AdvisorService::SimRuntime& r) { row->update(r, control(r), now); });
+      [&](RuntimeRow* row, const SimRuntime& r) { row->update(r, control(r), now); });
   stack_->setRows(rows);
 }
 

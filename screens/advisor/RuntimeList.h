@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/advisor/AdvisorService.h"
+#include "engine/advisor/SimRuntime.h"
 #include "screens/common/layout/KeyedWidgets.h"
 
 namespace tidewell::screens {
@@ -22,12 +22,12 @@ class RuntimeList : public QWidget {
   explicit RuntimeList(QWidget* parent = nullptr);
 
   // busyAction: the model's action running now.
-  void setRuntimes(const std::vector<engine::AdvisorService::SimRuntime>& runtimes,
-                   const std::optional<QString>& busyAction, std::chrono::system_clock::time_point now);
+  void setRuntimes(const std::vector<engine::SimRuntime>& runtimes, const std::optional<QString>& busyAction,
+                   std::chrono::system_clock::time_point now);
   QList<RuntimeRow*> rows() const;
 
  Q_SIGNALS:
-  void deleteRequested(const engine::AdvisorService::SimRuntime& runtime);
+  void deleteRequested(const engine::SimRuntime& runtime);
 
  private:
   RowStack* stack_;

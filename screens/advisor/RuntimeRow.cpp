@@ -18,8 +18,7 @@ using design::FontWeight;
 using design::Color::secondaryText;
 using design::Color::tertiaryText;
 
-RuntimeRow::RuntimeRow(engine::AdvisorService::SimRuntime runtime, AdvisorActionControl control, Now now,
-                       QWidget* parent)
+RuntimeRow::RuntimeRow(engine::SimRuntime runtime, AdvisorActionControl control, Now now, QWidget* parent)
     : Surface(SurfaceLook{}, parent), runtime_(std::move(runtime)) {
   setObjectName(QStringLiteral("runtimeRow"));
   setKey(this, QString::fromStdString(runtime_.id));
@@ -68,7 +67,7 @@ RuntimeRow::RuntimeRow(engine::AdvisorService::SimRuntime runtime, AdvisorAction
   showValues(now);
 }
 
-void RuntimeRow::update(engine::AdvisorService::SimRuntime runtime, AdvisorActionControl control, Now now) {
+void RuntimeRow::update(engine::SimRuntime runtime, AdvisorActionControl control, Now now) {
   runtime_ = std::move(runtime);
   control_->setState(control);
   showValues(now);

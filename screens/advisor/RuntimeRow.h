@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-#include "engine/advisor/AdvisorService.h"
+#include "engine/advisor/SimRuntime.h"
 #include "screens/advisor/AdvisorRules.h"
 #include "screens/common/layout/Surface.h"
 
@@ -22,12 +22,11 @@ class RuntimeRow : public Surface {
  public:
   using Now = std::chrono::system_clock::time_point;
 
-  RuntimeRow(engine::AdvisorService::SimRuntime runtime, AdvisorActionControl control, Now now,
-             QWidget* parent = nullptr);
+  RuntimeRow(engine::SimRuntime runtime, AdvisorActionControl control, Now now, QWidget* parent = nullptr);
 
-  void update(engine::AdvisorService::SimRuntime runtime, AdvisorActionControl control, Now now);
+  void update(engine::SimRuntime runtime, AdvisorActionControl control, Now now);
 
-  const engine::AdvisorService::SimRuntime& runtime() const { return runtime_; }
+  const engine::SimRuntime& runtime() const { return runtime_; }
   AdvisorActionControlView* control() const { return control_; }
 
  Q_SIGNALS:
@@ -36,7 +35,7 @@ class RuntimeRow : public Surface {
  private:
   void showValues(Now now);
 
-  engine::AdvisorService::SimRuntime runtime_;
+  engine::SimRuntime runtime_;
   TextLabel* name_;
   TextLabel* build_;
   TextLabel* size_;

@@ -85,7 +85,7 @@ BucketDetailPane::BucketDetailPane(std::shared_ptr<platform::Clipboard> clipboar
 }
 
 void BucketDetailPane::setBucket(RiskBucket bucket, const std::vector<engine::BigItem>& items,
-                                 const std::optional<engine::BigItemScanner::TrashOutcome>& lastResult) {
+                                 const std::optional<engine::TrashOutcome>& lastResult) {
   if (bucket_ != bucket) {
     bucket_ = bucket;
     dot_->setLook(dotLook(bucket));
@@ -122,7 +122,7 @@ void BucketDetailPane::report(const BigItemCard* card,
   Q_EMIT(this->*signal)(item);
 }
 
-void BucketDetailPane::showBanner(const std::optional<engine::BigItemScanner::TrashOutcome>& lastResult) {
+void BucketDetailPane::showBanner(const std::optional<engine::TrashOutcome>& lastResult) {
   if (!lastResult) {
     banner_->setMessage(std::nullopt);
     return;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/deepscan/BigItem.h"
-#include "engine/deepscan/BigItemScanner.h"
+#include "engine/deepscan/TrashOutcome.h"
 #include "screens/common/layout/KeyedWidgets.h"
 #include "screens/deepscan/BigItemCard.h"
 #include "screens/deepscan/RiskBucket.h"
@@ -35,7 +35,7 @@ class BucketDetailPane : public QWidget {
 
   // Shows bucket with its items and the banner of the last trash.
   void setBucket(RiskBucket bucket, const std::vector<engine::BigItem>& items,
-                 const std::optional<engine::BigItemScanner::TrashOutcome>& lastResult);
+                 const std::optional<engine::TrashOutcome>& lastResult);
 
  Q_SIGNALS:
   void revealRequested(const engine::BigItem& item);
@@ -43,7 +43,7 @@ class BucketDetailPane : public QWidget {
   void resultDismissed();
 
  private:
-  void showBanner(const std::optional<engine::BigItemScanner::TrashOutcome>& lastResult);
+  void showBanner(const std::optional<engine::TrashOutcome>& lastResult);
   // Emits signal with the item card shows now, if it still shows one.
   void report(const BigItemCard* card, void (BucketDetailPane::*signal)(const engine::BigItem&));
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/deepscan/BigItem.h"
-#include "engine/deepscan/BigItemScanner.h"
+#include "engine/deepscan/TrashOutcome.h"
 #include "screens/deepscan/BigItemCard.h"
 #include "screens/deepscan/RiskBucket.h"
 
@@ -30,7 +30,7 @@ class BucketDetailPane;
 // the user last picked.
 struct DeepScanListValues {
   std::vector<engine::BigItem> items;
-  std::optional<engine::BigItemScanner::TrashOutcome> lastResult;
+  std::optional<engine::TrashOutcome> lastResult;
   std::optional<RiskBucket> viewing;
 };
 

@@ -33,7 +33,7 @@ QString trashQuestionMessage(const BigItem& item) {
          QStringLiteral(" looks like your personal stuff. It'll sit in the Trash so you can bring it back.");
 }
 
-TrashBannerContent trashBannerContent(const engine::BigItemScanner::TrashOutcome& outcome) {
+TrashBannerContent trashBannerContent(const engine::TrashOutcome& outcome) {
   const QString name = design::fileNameText(outcome.name);
   if (outcome.success) {
     return {DeepScanLook::safeGreen(), "checkmark.circle.fill"_symbol,

@@ -9,7 +9,7 @@
 
 #include "design/symbols/SymbolTable.h"
 #include "engine/deepscan/BigItem.h"
-#include "engine/deepscan/BigItemScanner.h"
+#include "engine/deepscan/TrashOutcome.h"
 
 namespace tidewell::screens {
 
@@ -33,6 +33,6 @@ struct TrashBannerContent {
   design::SymbolName symbol;
   QString message;
 };
-TrashBannerContent trashBannerContent(const engine::BigItemScanner::TrashOutcome& outcome);
+TrashBannerContent trashBannerContent(const engine::TrashOutcome& outcome);
 
 }  // namespace tidewell::screens

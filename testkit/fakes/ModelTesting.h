@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the model tests: services over a ManualExecutor, a settings file
-// in a temporary folder and a fixed clock, and a way to let the event loop
-// deliver what finished jobs posted.
+// in a temporary folder and a fixed clock, a way to let the event loop
+// deliver what finished jobs posted, and the model under test over them.
 
 #include <qcoro/qcorotask.h>
 
@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "models/Clock.h"
 #include "models/ManualExecutor.h"
@@ -55,6 +56,30 @@ struct ModelHarness {
   models::Clock clock = models::Clock::fixed(fixedNow);
 
   models::ModelServices services() const { return {executor, settings, clock}; }
+};
+
+// The set-up model tests share: a harness, and the model under test made
+// over the scripted engine the test holds (after scripting it, as some
+// models read their engine as they are made). The model's scan runs on
+// the harness's executor.
+template <typename Model>
+struct ModelUnderTest {
+  ModelHarness harness;
+  std::shared_ptr<Model> model;
+
+  models::ManualExecutor& executor() { return *harness.executor; }
+  template <typename Engine>
+  Model& make(std::shared_ptr<Engine> engine) {
+    model = std::make_shared<Model>(harness.services(), std::move(engine));
+    return *model;
+  }
+  // Starts a scan and runs every job it leads to; false when the scan did
+  // not finish.
+  bool runScan() {
+    auto task = model->scan();
+    runToEnd(executor());
+    return finished(task);
+  }
 };
 
 }  // namespace tidewell::testing

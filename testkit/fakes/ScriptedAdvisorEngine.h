@@ -15,7 +15,7 @@ namespace tidewell::testing {
 
 class ScriptedAdvisorEngine : public models::AdvisorEngine {
  public:
-  std::vector<engine::AdvisorService::SimRuntime> installed;  // largest first
+  std::vector<engine::SimRuntime> installed;  // largest first
   int unavailable = 0;
   int snapshots = 0;
   int64_t dockerBytes = 0;
@@ -36,14 +36,14 @@ class ScriptedAdvisorEngine : public models::AdvisorEngine {
   mutable std::atomic<int> removals{0};
   mutable std::atomic<int> thinnings{0};
 
-  std::vector<engine::AdvisorService::SimRuntime> runtimes() const override {
+  std::vector<engine::SimRuntime> runtimes() const override {
     ++scans;
     return installed;
   }
   int unavailableSimulatorCount() const override { return unavailable; }
   int localSnapshotCount() const override { return snapshots; }
   int64_t dockerDiskBytes() const override { return dockerBytes; }
-  platform::Attempt deleteRuntime(const engine::AdvisorService::SimRuntime& runtime) const override {
+  platform::Attempt deleteRuntime(const engine::SimRuntime& runtime) const override {
     deletedIds.push_back(runtime.id);
     ++deletes;
     return outcome(deleteSucceeds);

@@ -28,7 +28,7 @@ std::vector<engine::BigItem> ScriptedDeepScanEngine::bigItems(const Progress& pr
   return big;
 }
 
-engine::BigItemScanner::TrashOutcome ScriptedDeepScanEngine::trash(const engine::BigItem& item) const {
+engine::TrashOutcome ScriptedDeepScanEngine::trash(const engine::BigItem& item) const {
   if (refused.count(item.id)) return {item.name, 0, false, refusedReason};
   trashed.push_back(item.id);
   trashedUrls.push_back(item.url);

@@ -52,7 +52,7 @@ class ScriptedDeepScanEngine final : public models::DeepScanEngine {
   std::vector<engine::BigItem> installers() const override { return installerItems; }
   std::vector<engine::BigItem> containers() const override { return containerItems; }
   std::vector<std::string> managedPaths() const override { return managed; }
-  engine::BigItemScanner::TrashOutcome trash(const engine::BigItem& item) const override;
+  engine::TrashOutcome trash(const engine::BigItem& item) const override;
 
  private:
   std::optional<double> holdAt_;

@@ -3,7 +3,7 @@
 // (granted, as on Linux, unless told otherwise); counts the probes and the
 // requests to open the settings.
 
-#include "platform/qt/FullDiskAccess.h"
+#include "platform/core/FullDiskAccess.h"
 
 namespace tidewell::testing {
 

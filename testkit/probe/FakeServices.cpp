@@ -1,6 +1,6 @@
 #include "testkit/probe/FakeServices.h"
 
-#include "screens/common/services/AppIconSource.h"
+#include "screens/common/services/GenericAppIcon.h"
 
 namespace tidewell::probe {
 

@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "design/ResourceRoot.h"
 #include "design/accessibility/AccessibleTraits.h"
-#include "design/brand/ResourceRoot.h"
 #include "design/motion/AnimationClock.h"
 #include "design/motion/MotionPreference.h"
 #include "design/theme/Color.h"

@@ -154,6 +154,15 @@ void writeFile(const std::string& path, std::string_view text) {
   if (!out) fail("write " + path);
 }
 
+bool allocateFile(const std::string& path, int64_t bytes) {
+  makeParents(path);
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fail("file " + path);
+  const bool allocated = ::fallocate(fd, 0, 0, bytes) == 0;
+  ::close(fd);
+  return allocated;
+}
+
 void writeScript(const std::string& path, std::string_view body) {
   writeFile(path, body);
   ::chmod(path.c_str(), 0755);

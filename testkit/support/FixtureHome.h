@@ -69,6 +69,10 @@ void removeFixtureTree(const std::string& root);
 void writeScript(const std::string& path, std::string_view body);
 // Writes text to a file, creating parents.
 void writeFile(const std::string& path, std::string_view text);
+// Makes a file at path (and its parents) with bytes allocated but never
+// written, so a real measure sees them at no cost of writing; false where
+// the file system cannot allocate so.
+bool allocateFile(const std::string& path, int64_t bytes);
 // Reads a whole file ("" when unreadable).
 std::string readFile(const std::string& path);
 // True when something (even a dangling link) is at path.

@@ -49,8 +49,8 @@ TEST(UnchangedValues, ASetterGivenTheCurrentValueAsksForNoDrawing) {
   };
   const Case cases[] = {
       {"DotGauge", [] { return new DotGauge(0.4, 80); },
-       [](QWidget* w) { static_cast<DotGauge*>(w)->setUsed(0.4); },
-       [](QWidget* w) { static_cast<DotGauge*>(w)->setUsed(0.6); }},
+       [](QWidget* w) { static_cast<DotGauge*>(w)->setFraction(0.4); },
+       [](QWidget* w) { static_cast<DotGauge*>(w)->setFraction(0.6); }},
       {"Donut", [] { return new Donut(0.4, 80, 8); },
        [](QWidget* w) { static_cast<Donut*>(w)->setUsed(0.4); },
        [](QWidget* w) { static_cast<Donut*>(w)->setUsed(0.7); }},

@@ -5,8 +5,8 @@
 
 #include "Pages.h"
 #include "Sheet.h"
+#include "design/ResourceRoot.h"
 #include "design/brand/BrandLogo.h"
-#include "design/brand/ResourceRoot.h"
 #include "design/symbols/Symbol.h"
 #include "design/symbols/SymbolEffect.h"
 #include "design/symbols/SymbolEffectCurves.h"

@@ -3,10 +3,11 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include "platform/qt/FileIcon.h"
 #include "platform/qt/IconFile.h"
 #include "platform/qt/IconThemeGuard.h"
 #include "platform/qt/LauncherIcon.h"
-#include "screens/common/services/AppIconSource.h"
+#include "screens/common/services/GenericAppIcon.h"
 
 namespace tidewell::screens {
 
@@ -40,7 +41,7 @@ QImage DesktopAppIconProvider::icon(const QString& path) {
   pending_.insert(path);
   const QStringList folders = pixmapFolders_;
   pool_.start([this, path, folders] {
-    platform::IconSearch found = searchIcon(path, kIconPixels, folders);
+    platform::IconSearch found = platform::searchIcon(path, kIconPixels, folders);
     QMetaObject::invokeMethod(
         this, [this, path, found = std::move(found)] { finish(path, found); }, Qt::QueuedConnection);
   });

@@ -1,6 +1,6 @@
 #pragma once
 // The icons of the desktop: each path's icon is searched once (see
-// AppIconSource) on a small pool of its own, off the GUI thread; the
+// platform/qt/FileIcon.h) on a small pool of its own, off the GUI thread; the
 // icon-theme lookup and the generic fallback follow on the GUI thread (Qt's
 // theme icons live there). Fetched icons are kept in a cache of about 32
 // MB, shared by every view, so a grid re-built or re-sorted does not fetch

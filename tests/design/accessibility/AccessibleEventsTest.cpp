@@ -46,7 +46,7 @@ std::vector<Kind> gaugeKinds() {
       {"gradient bar", [](double f) { return new GradientBar(f, 8); },
        [](QWidget* w, double f) { static_cast<GradientBar*>(w)->setFraction(f); }},
       {"dot gauge", [](double f) { return new DotGauge(f, 224); },
-       [](QWidget* w, double f) { static_cast<DotGauge*>(w)->setUsed(f); }},
+       [](QWidget* w, double f) { static_cast<DotGauge*>(w)->setFraction(f); }},
   };
 }
 

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 #include "design/type/InterFont.h"
 #include "testkit/support/ContainedRun.h"
 #include "testkit/support/FixtureHome.h"

@@ -177,7 +177,7 @@ TEST(PaintCache, ComponentsRenderAgainOnTheirOwnChangesOnly) {
       {"a donut's value", [] { return new Donut(0.3, 120, 14); },
        [](QWidget* w) { static_cast<Donut*>(w)->setUsed(0.6); }},
       {"a dotted gauge's value", [] { return new DotGauge(0.2, 200); },
-       [](QWidget* w) { static_cast<DotGauge*>(w)->setUsed(0.7); }},
+       [](QWidget* w) { static_cast<DotGauge*>(w)->setFraction(0.7); }},
       {"a scan button's hover",
        [] { return new ScanCircleButton("sparkles"_symbol, QStringLiteral("Scan")); },
        [](QWidget* w) { static_cast<ScanCircleButton*>(w)->setHovering(true); }},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTest>
 #include <cmath>
@@ -13,6 +15,7 @@
 #include "design/paint/ShadowLayer.h"
 #include "design/paint/Shapes.h"
 #include "design/theme/Gradients.h"
+#include "design/theme/SectionAccent.h"
 
 namespace tidewell::design {
 namespace {
@@ -234,6 +237,43 @@ TEST(ShadowLayer, ARepaintDrawsTheShadowsItTouchesAndSkipsTheRest) {
     const QPoint probe = c.region.contains(QPoint(30, 45)) ? QPoint(30, 45) : c.region.center();
     EXPECT_EQ(image.pixelColor(probe - c.region.topLeft()) == QColor(Qt::green), c.green) << c.what;
   }
+}
+
+// A host that keeps what each of its paintings covered.
+class RecordingHost : public ShadowHost {
+ public:
+  QRegion painted;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    painted += event->region();
+    ShadowHost::paintEvent(event);
+  }
+};
+
+TEST(ShadowLayer, AnAccentSetBetweenACasterAndItsHostRedrawsTheGlow) {
+  const auto settle = [] {
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  };
+  RecordingHost host;
+  host.resize(100, 100);
+  auto* cell = new QWidget(&host);
+  cell->setGeometry(20, 20, 40, 20);
+  auto* caster = new Glowing(cell);
+  caster->resize(40, 20);  // its glow reaches y 50, below the cell
+  ShadowLayer::track(caster);
+  host.show();
+  settle();
+  host.painted = {};
+
+  SectionAccent::set(cell, SectionPalette::advisor());
+  settle();
+  EXPECT_TRUE(host.painted.contains(QPoint(30, 45))) << "the glow, drawn by the host outside the cell";
+
+  host.painted = {};
+  SectionAccent::clear(cell);
+  settle();
+  EXPECT_TRUE(host.painted.contains(QPoint(30, 45)));
 }
 
 TEST(Easing, CurvesMatchTheirControlPoints) {

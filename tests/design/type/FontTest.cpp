@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 #include "design/type/BundledFonts.h"
 #include "design/type/FittedText.h"
 #include "design/type/InterFont.h"

@@ -8,7 +8,7 @@ namespace tidewell::engine {
 namespace {
 
 using namespace std::chrono;
-using Runtime = AdvisorService::SimRuntime;
+using Runtime = SimRuntime;
 
 const char* const kIOS = "com.apple.CoreSimulator.SimRuntime.iOS-17-4";
 

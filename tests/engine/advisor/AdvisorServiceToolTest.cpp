@@ -56,7 +56,7 @@ struct Tools {
   platform::EngineContext ctx = fx.context();
 };
 
-std::vector<std::string> ids(const std::vector<AdvisorService::SimRuntime>& list) {
+std::vector<std::string> ids(const std::vector<SimRuntime>& list) {
   std::vector<std::string> out;
   for (const auto& r : list) out.push_back(r.id);
   return out;
@@ -65,7 +65,7 @@ std::vector<std::string> ids(const std::vector<AdvisorService::SimRuntime>& list
 TEST(AdvisorServiceTools, EveryInvocationHasItsExactArguments) {
   Tools t;
   t.xcrun.answer(kRuntimeList, "{}");
-  AdvisorService::SimRuntime odd;
+  SimRuntime odd;
   odd.id = "id with spaces; rm -rf ~";
   struct Case {
     const char* what;
@@ -218,7 +218,7 @@ TEST(AdvisorServiceTools, DeleteSucceedsOnlyOnExitZeroAndSaysHowTheToolEnded) {
   using platform::Attempt;
   using Kind = platform::FailureReason::Kind;
   Tools t;
-  AdvisorService::SimRuntime r;
+  SimRuntime r;
   r.id = "ABC-123";
   const std::string argv = "simctl runtime delete ABC-123";
   struct Case {
@@ -262,7 +262,7 @@ TEST(AdvisorServiceTools, FailedToolsGiveNoData) {
 TEST(AdvisorServiceTools, MissingToolsGiveNothing) {
   FixtureHome fx;  // no scripts in its tools folder
   auto ctx = fx.context();
-  AdvisorService::SimRuntime r;
+  SimRuntime r;
   r.id = "X";
   EXPECT_TRUE(AdvisorService::runtimes(ctx).empty());
   EXPECT_TRUE(AdvisorService::deviceNamesByRuntime(ctx).empty());

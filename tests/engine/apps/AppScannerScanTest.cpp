@@ -7,7 +7,7 @@
 #include "engine/apps/AppScanner.h"
 #include "engine/clean/DiskScanner.h"
 #include "testkit/support/FixtureHome.h"
-#include "tests/engine/apps/InfoPlistFixture.h"
+#include "tests/platform/core/InfoPlistFixture.h"
 
 namespace tidewell::engine {
 namespace {

@@ -11,8 +11,8 @@
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/RootFixtures.h"
 #include "testkit/support/TrashChecks.h"
-#include "tests/engine/apps/InfoPlistFixture.h"
 #include "tests/engine/safety/SwapRace.h"
+#include "tests/platform/core/InfoPlistFixture.h"
 
 namespace tidewell::engine {
 
@@ -347,7 +347,7 @@ TEST(Uninstaller, AFolderSwappedForALinkNeverLeadsOutside) {
     u.fx.addOutside({folder("victim/prefs"), file("victim/sentinel", 1000)});
     const auto count = runSwapRace(
         u.fx.path("Library/Preferences"), u.fx.path("Library/Decoy"), u.fx.outside("victim/prefs"), twin,
-        kRounds, [&](const std::string& path, const FileIdentity& identity) {
+        kRounds, [&](const std::string& path, const platform::FileIdentity& identity) {
           // Only the leftover races: the plan has no bundle to move.
           UninstallPlan plan;
           plan.app.name = "Race";

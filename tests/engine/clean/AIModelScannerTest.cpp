@@ -1,8 +1,6 @@
 #include "engine/clean/AIModelScanner.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 #include <vector>
 
 #include "testkit/support/FixtureHome.h"
+#include "testkit/support/FolderScanCase.h"
 #include "tests/engine/walk/FakeSizes.h"
 
 namespace tidewell::engine {
@@ -27,13 +26,7 @@ struct Found {
   int64_t sizeBytes;
 };
 
-struct Case {
-  const char* what;
-  std::vector<Entry> home;
-  std::vector<Entry> outside;            // relative to the fixture root
-  std::map<std::string, int64_t> sizes;  // home-relative path -> bytes
-  std::vector<Found> expected;
-};
+using Case = FolderScanCase<Found>;
 
 TEST(AIModelScanner, DetectsAndMeasuresTheFirstExistingFolder) {
   const std::vector<Case> cases = {
@@ -127,11 +120,7 @@ TEST(AIModelScanner, MeasuresThroughALinkAtItsOwnPath) {
   fx.addOutside({folder("victim/comfy/models/checkpoints")});
   // Allocated but unwritten blocks: the real measure sees a big folder.
   const std::string weights = fx.outside("victim/comfy/models/checkpoints/base.safetensors");
-  int fd = open(weights.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_GE(fd, 0);
-  int allocated = fallocate(fd, 0, 0, AIModelScanner::minimumBytes);
-  close(fd);
-  if (allocated != 0) GTEST_SKIP() << "fallocate is not supported here";
+  if (!allocateFile(weights, AIModelScanner::minimumBytes)) GTEST_SKIP() << "fallocate is not supported here";
 
   std::vector<AIModelStore> stores = AIModelScanner::scan(fx.context());
   ASSERT_EQ(stores.size(), 1u);

@@ -516,7 +516,8 @@ CleanRaceCount raceCleaning(const FixtureHome& fx, OutsideTwin twin, int rounds,
   const CleanupTarget target = catalogRow(fx, "cli-tool-caches");
   const auto ctx = fx.context();
   return runCleanRace(fx.path(".cache"), fx.path("cache-decoy"), fx.outside("victim/cache"), twin, rounds,
-                      budget, [&](const std::string& path, const FileIdentity& identity, int64_t bytes) {
+                      budget,
+                      [&](const std::string& path, const platform::FileIdentity& identity, int64_t bytes) {
                         CleanupItem item;
                         item.target = target;
                         item.resolvedPaths = {path};

@@ -183,7 +183,7 @@ TEST(DiskScannerScan, MeasuresTheRowsPartsThatMayBeCleaned) {
     for (size_t i = 0; i < item->resolvedPaths.size(); ++i) {
       struct stat st {};
       ASSERT_EQ(lstat(item->resolvedPaths[i].c_str(), &st), 0);
-      EXPECT_EQ(item->measuredParts[i].identity, (FileIdentity{st.st_dev, st.st_ino})) << c.name;
+      EXPECT_EQ(item->measuredParts[i].identity, (platform::FileIdentity{st.st_dev, st.st_ino})) << c.name;
       EXPECT_EQ(item->measuredParts[i].sizeBytes, DiskScanner::allocatedSize(item->resolvedPaths[i]))
           << c.name;
       sum += item->measuredParts[i].sizeBytes;

@@ -19,7 +19,7 @@
 namespace tidewell::engine {
 
 // Readable failures when whole outcomes are compared.
-void PrintTo(const BigItemScanner::TrashOutcome& outcome, std::ostream* out) {
+void PrintTo(const TrashOutcome& outcome, std::ostream* out) {
   *out << "{" << outcome.name << ", " << outcome.freedBytes << ", "
        << (outcome.success ? "moved" : "not moved") << ", "
        << (outcome.reason ? platform::reasonText(*outcome.reason) : std::string("no reason")) << "}";
@@ -284,7 +284,7 @@ TEST(BigItemScannerTrash, RefusesWithoutTouchingTheDisk) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     const auto outcome = BigItemScanner::trash(c.item, fx.context());
-    EXPECT_EQ(outcome, (BigItemScanner::TrashOutcome{c.item.name, 0, false, FailureReason{c.refusal}}));
+    EXPECT_EQ(outcome, (TrashOutcome{c.item.name, 0, false, FailureReason{c.refusal}}));
   }
   for (const char* rel : {"Documents/report.mov", "Projects/vm", "Documents/link.mov", "Linked"})
     EXPECT_TRUE(exists(fx.path(rel))) << rel;
@@ -308,7 +308,7 @@ TEST(BigItemScannerTrash, MovesAnItemIntoTheFixtureTrash) {
     SCOPED_TRACE(rel);
     auto item = itemAt(fx.path(rel));
     const auto outcome = BigItemScanner::trash(item, ctx);
-    EXPECT_EQ(outcome, (BigItemScanner::TrashOutcome{item.name, item.sizeBytes, true, std::nullopt}));
+    EXPECT_EQ(outcome, (TrashOutcome{item.name, item.sizeBytes, true, std::nullopt}));
     EXPECT_FALSE(exists(fx.path(rel)));
     EXPECT_TRUE(exists(ctx.trashHome + "/files/" + item.name));
     EXPECT_TRUE(exists(ctx.trashHome + "/info/" + item.name + ".trashinfo"));
@@ -337,17 +337,15 @@ TEST(BigItemScannerTrash, OnlyTheEntryTheScanFoundIsMoved) {
   // Either is not the item scanned.
   const FailureReason notScanned{Why::notScanned};
   EXPECT_EQ(BigItemScanner::trash(found["report.mov"], ctx),
-            (BigItemScanner::TrashOutcome{"report.mov", 0, false, notScanned}));
+            (TrashOutcome{"report.mov", 0, false, notScanned}));
   EXPECT_EQ(readFile(fx.path("Documents/report.mov")), "other");
   // A record made by hand carries no identity.
   BigItem handMade = found["notes.mov"];
   handMade.identity.reset();
-  EXPECT_EQ(BigItemScanner::trash(handMade, ctx),
-            (BigItemScanner::TrashOutcome{"notes.mov", 0, false, notScanned}));
+  EXPECT_EQ(BigItemScanner::trash(handMade, ctx), (TrashOutcome{"notes.mov", 0, false, notScanned}));
   EXPECT_TRUE(exists(fx.path("Documents/notes.mov")));
 
-  EXPECT_EQ(BigItemScanner::trash(found["plain.mov"], ctx),
-            (BigItemScanner::TrashOutcome{"plain.mov", big, true}));
+  EXPECT_EQ(BigItemScanner::trash(found["plain.mov"], ctx), (TrashOutcome{"plain.mov", big, true}));
   EXPECT_EQ(namesIn(ctx.trashHome + "/files"), std::vector<std::string>{"plain.mov"});
   EXPECT_EQ(readFile(fx.outside("victim/sentinel")).size(), 1000u);
 }
@@ -361,7 +359,7 @@ TEST(BigItemScannerTrash, AFolderSwappedForALinkNeverLeadsOutside) {
     const auto ctx = fx.context();
     const auto count =
         runSwapRace(fx.path("Documents/box"), fx.path("Documents/decoy"), fx.outside("victim/box"), twin,
-                    kRounds, [&](const std::string& path, const FileIdentity& identity) {
+                    kRounds, [&](const std::string& path, const platform::FileIdentity& identity) {
                       auto item = itemAt(path);
                       item.identity = identity;
                       return BigItemScanner::trash(item, ctx).success;
@@ -394,8 +392,7 @@ TEST(BigItemScannerTrash, AnItemOnAnotherMountUsesTheContextsTopDirectory) {
     return fixtureTop(physical);
   };
   const auto item = itemAt(fx.path("Documents/Disk/movie.mov"));
-  EXPECT_EQ(BigItemScanner::trash(item, ctx),
-            (BigItemScanner::TrashOutcome{item.name, item.sizeBytes, true}));
+  EXPECT_EQ(BigItemScanner::trash(item, ctx), (TrashOutcome{item.name, item.sizeBytes, true}));
   EXPECT_EQ(asked, std::vector<std::string>{fx.path("Documents/Disk/movie.mov")});
   const std::string trash = fx.path("Documents/Disk/.Trash-" + std::to_string(ctx.uid));
   EXPECT_EQ(readFile(trash + "/files/movie.mov"), "movie");
@@ -438,8 +435,7 @@ TEST(BigItemScannerCredentials, NeitherOfferedNorTrashedWhereTheyPhysicallyLie) 
   for (const char* rel :
        {"Library/Caches/huggingface", "Library/Application Support/gh", "Library/Developer/cli"}) {
     EXPECT_EQ(BigItemScanner::trash(itemAt(fx.path(rel), Kind::cache), ctx),
-              (BigItemScanner::TrashOutcome{std::string(base::lastComponent(rel)), 0, false,
-                                            FailureReason{Why::credential}}))
+              (TrashOutcome{std::string(base::lastComponent(rel)), 0, false, FailureReason{Why::credential}}))
         << rel;
   }
   for (const char* rel : {".cache/huggingface/token", ".cache/huggingface/hub/model", ".config/gh/hosts.yml",

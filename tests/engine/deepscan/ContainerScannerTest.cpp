@@ -1,8 +1,6 @@
 #include "engine/deepscan/ContainerScanner.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "testkit/support/FixtureHome.h"
+#include "testkit/support/FolderScanCase.h"
 #include "tests/engine/walk/FakeSizes.h"
 
 namespace tidewell::engine {
@@ -31,13 +30,7 @@ struct Found {
   std::optional<std::string> command;
 };
 
-struct Case {
-  const char* what;
-  std::vector<Entry> home;
-  std::vector<Entry> outside;            // relative to the fixture root
-  std::map<std::string, int64_t> sizes;  // home-relative path -> bytes
-  std::vector<Found> expected;
-};
+using Case = FolderScanCase<Found>;
 
 TEST(ContainerScanner, DetectsMeasuresAndPointsPerTool) {
   const std::vector<Case> cases = {
@@ -156,11 +149,7 @@ TEST(ContainerScanner, MeasuresThroughALinkAtItsOwnPath) {
   // Allocate the blocks without writing them, so the real measure sees a
   // disk above the minimum.
   const std::string disk = fx.outside("victim/lima/diffdisk");
-  int fd = open(disk.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-  ASSERT_GE(fd, 0);
-  int allocated = fallocate(fd, 0, 0, ContainerScanner::minimumBytes);
-  close(fd);
-  if (allocated != 0) GTEST_SKIP() << "fallocate is not supported here";
+  if (!allocateFile(disk, ContainerScanner::minimumBytes)) GTEST_SKIP() << "fallocate is not supported here";
 
   std::vector<BigItem> items = ContainerScanner::scan(fx.context());
   ASSERT_EQ(items.size(), 1u);  // the dangling ~/.colima link is not there

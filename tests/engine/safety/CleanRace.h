@@ -21,8 +21,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/walk/FileIdentity.h"
 #include "platform/core/FileDescriptor.h"
+#include "platform/core/FileIdentity.h"
 #include "testkit/support/FolderSwapper.h"
 
 namespace tidewell::testing {
@@ -92,7 +92,7 @@ struct CleanRaceCount {
 inline CleanRaceCount runCleanRace(
     const std::string& folder, const std::string& decoy, const std::string& outside, OutsideTwin twin,
     int rounds, std::chrono::milliseconds budget,
-    const std::function<CleanReport(const std::string& path, const engine::FileIdentity&, int64_t bytes)>&
+    const std::function<CleanReport(const std::string& path, const platform::FileIdentity&, int64_t bytes)>&
         clean) {
   CleanRaceCount count;
   // Parts are made, and looked for, through the folder's descriptor,

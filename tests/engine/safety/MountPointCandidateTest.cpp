@@ -18,10 +18,10 @@
 #include "engine/deepscan/InstallerScanner.h"
 #include "testkit/support/FailurePrinting.h"
 #include "testkit/support/FixtureHome.h"
-#include "tests/engine/apps/InfoPlistFixture.h"
 #include "tests/engine/clean/DiskScannerFixtures.h"
 #include "tests/engine/walk/BindMount.h"
 #include "tests/engine/walk/FakeSizes.h"
+#include "tests/platform/core/InfoPlistFixture.h"
 
 namespace tidewell::engine {
 namespace {

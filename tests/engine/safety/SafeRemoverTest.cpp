@@ -36,6 +36,7 @@ namespace {
 
 using namespace testing;
 using platform::FailureReason;
+using platform::FileIdentity;
 using Kind = FailureReason::Kind;
 using Outcome = SafeRemover::Outcome;
 using platform::ReachedItem;

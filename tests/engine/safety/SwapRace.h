@@ -15,8 +15,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/walk/FileIdentity.h"
 #include "platform/core/FileDescriptor.h"
+#include "platform/core/FileIdentity.h"
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/FolderSwapper.h"
 
@@ -39,7 +39,7 @@ struct SwapRaceCount {
 // asked to trash folder/item-N, the identity it had when it was made.
 inline SwapRaceCount runSwapRace(
     const std::string& folder, const std::string& decoy, const std::string& outside, Twin twin, int rounds,
-    const std::function<bool(const std::string& path, const engine::FileIdentity&)>& attempt) {
+    const std::function<bool(const std::string& path, const platform::FileIdentity&)>& attempt) {
   SwapRaceCount count;
   // Items are made through the folder's descriptor, wherever it is now.
   platform::FileDescriptor inside(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -18,7 +18,7 @@
 namespace tidewell::models {
 namespace {
 
-using engine::AdvisorService;
+using engine::SimRuntime;
 using testing::FakeTool;
 using testing::finished;
 using testing::FixtureHome;
@@ -207,8 +207,8 @@ TEST(AdvisorViewModel, EachActionRunsItsToolExactlyAndReportsInOneSentence) {
   }
 }
 
-AdvisorService::SimRuntime runtime(std::string id, std::string name, int64_t bytes) {
-  AdvisorService::SimRuntime r;
+SimRuntime runtime(std::string id, std::string name, int64_t bytes) {
+  SimRuntime r;
   r.id = std::move(id);
   r.name = std::move(name);
   r.sizeBytes = bytes;

@@ -13,7 +13,7 @@
 #include "testkit/fakes/ModelTesting.h"
 #include "testkit/support/EventWait.h"
 #include "testkit/support/FixtureHome.h"
-#include "tests/engine/apps/InfoPlistFixture.h"
+#include "tests/platform/core/InfoPlistFixture.h"
 
 namespace tidewell::models {
 namespace {

@@ -25,6 +25,7 @@ using tidewell::testing::finished;
 using tidewell::testing::fixedNow;
 using tidewell::testing::LogLines;
 using tidewell::testing::ModelHarness;
+using tidewell::testing::ModelUnderTest;
 using tidewell::testing::runToEnd;
 using tidewell::testing::ScriptedAppsEngine;
 using tidewell::testing::settle;
@@ -47,17 +48,11 @@ LeftoverFile leftover(std::string url, int64_t size) {
   return {"ID-" + url, url, "Cache", size, std::nullopt};
 }
 
-struct AppsFixture : ::testing::Test {
-  ModelHarness harness;
+struct AppsFixture : ::testing::Test, ModelUnderTest<AppsViewModel> {
   std::shared_ptr<ScriptedAppsEngine> engine = std::make_shared<ScriptedAppsEngine>();
-  std::shared_ptr<AppsViewModel> model;
 
-  void SetUp() override { model = std::make_shared<AppsViewModel>(harness.services(), engine); }
-  void scanToEnd() {
-    auto task = model->scan();
-    runToEnd(*harness.executor);
-    ASSERT_TRUE(finished(task));
-  }
+  void SetUp() override { make(engine); }
+  void scanToEnd() { ASSERT_TRUE(runScan()); }
   // Builds the plan for the app at index and returns the id it was offered under.
   uint64_t planFor(size_t index) {
     auto task = model->prepareUninstall(model->apps()[index]);

@@ -47,28 +47,24 @@ using testing::settle;
 constexpr double now = 1796904000.0;
 
 template <typename Traits>
-struct CleanupModels : ::testing::Test {
+struct CleanupModels : ::testing::Test, testing::ModelUnderTest<typename Traits::Model> {
   using Model = typename Traits::Model;
   using Phase = typename Model::Phase;
+  using Base = testing::ModelUnderTest<Model>;
+  using Base::executor;
+  using Base::harness;
+  using Base::model;
 
-  testing::ModelHarness harness;
   std::shared_ptr<ScriptedCleanupEngine> fake = std::make_shared<ScriptedCleanupEngine>();
-  std::shared_ptr<Model> model;
 
-  ManualExecutor& executor() { return *harness.executor; }
   // Call after scripting the fake: the Clean model reads the free space at once.
-  Model& make() {
-    model = Traits::make(harness.services(), fake);
-    return *model;
-  }
+  Model& make() { return Base::make(fake); }
   // The rows a scan of the fake measures, in order.
   std::vector<CleanupTarget> targets() const {
     return Traits::targets(fake->catalogRows, fake->artifactRows);
   }
   void scanToReview() {
-    auto task = model->scan();
-    runToEnd(executor());
-    ASSERT_TRUE(finished(task));
+    ASSERT_TRUE(this->runScan());
     ASSERT_EQ(model->phase(), Phase::review);
   }
   void watchAll(testing::SignalLog& log) {

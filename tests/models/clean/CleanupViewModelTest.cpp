@@ -36,21 +36,13 @@ void watchAll(testing::SignalLog& log, CleanupViewModel* model) {
   log.watch(model, &CleanupViewModel::freeSpaceAfterChanged, "freeSpaceAfter");
 }
 
-struct CleanModel : ::testing::Test {
-  testing::ModelHarness harness;
+struct CleanModel : ::testing::Test, testing::ModelUnderTest<CleanupViewModel> {
   std::shared_ptr<ScriptedCleanupEngine> fake = std::make_shared<ScriptedCleanupEngine>();
-  std::shared_ptr<CleanupViewModel> model;
 
-  ManualExecutor& executor() { return *harness.executor; }
   // Call after scripting the fake: the model reads the free space at once.
-  CleanupViewModel& make() {
-    model = std::make_shared<CleanupViewModel>(harness.services(), fake);
-    return *model;
-  }
+  CleanupViewModel& make() { return ModelUnderTest::make(fake); }
   void scanToReview() {
-    auto task = model->scan();
-    runToEnd(executor());
-    ASSERT_TRUE(finished(task));
+    ASSERT_TRUE(runScan());
     ASSERT_EQ(model->phase(), Phase::review);
   }
 };

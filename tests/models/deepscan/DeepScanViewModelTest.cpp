@@ -19,7 +19,7 @@ using Outcome = DeepScanViewModel::TrashOutcome;
 using Phase = DeepScanViewModel::Phase;
 using tidewell::testing::finished;
 using tidewell::testing::LogLines;
-using tidewell::testing::ModelHarness;
+using tidewell::testing::ModelUnderTest;
 using tidewell::testing::runToEnd;
 using tidewell::testing::ScriptedDeepScanEngine;
 using tidewell::testing::settle;
@@ -33,17 +33,11 @@ BigItem item(std::string id, int64_t size, Kind kind = Kind::other) {
   return made;
 }
 
-struct DeepScanFixture : ::testing::Test {
-  ModelHarness harness;
+struct DeepScanFixture : ::testing::Test, ModelUnderTest<DeepScanViewModel> {
   std::shared_ptr<ScriptedDeepScanEngine> engine = std::make_shared<ScriptedDeepScanEngine>();
-  std::shared_ptr<DeepScanViewModel> model;
 
-  void SetUp() override { model = std::make_shared<DeepScanViewModel>(harness.services(), engine); }
-  void scanToEnd() {
-    auto task = model->scan();
-    runToEnd(*harness.executor);
-    ASSERT_TRUE(finished(task));
-  }
+  void SetUp() override { make(engine); }
+  void scanToEnd() { ASSERT_TRUE(runScan()); }
   std::vector<std::string> ids() const {
     std::vector<std::string> out;
     for (const auto& each : model->items()) out.push_back(each.id);

@@ -39,16 +39,12 @@ void watchAll(testing::SignalLog& log, DevModeViewModel* model) {
   log.watch(model, &DevModeViewModel::modelsChanged, "models");
 }
 
-struct DevModel : ::testing::Test {
-  testing::ModelHarness harness;
+struct DevModel : ::testing::Test, testing::ModelUnderTest<DevModeViewModel> {
   std::shared_ptr<ScriptedCleanupEngine> fake = std::make_shared<ScriptedCleanupEngine>();
-  std::shared_ptr<DevModeViewModel> model = std::make_shared<DevModeViewModel>(harness.services(), fake);
 
-  ManualExecutor& executor() { return *harness.executor; }
+  DevModel() { make(fake); }
   void scanToReview() {
-    auto task = model->scan();
-    runToEnd(executor());
-    ASSERT_TRUE(finished(task));
+    ASSERT_TRUE(runScan());
     ASSERT_EQ(model->phase(), Phase::review);
   }
   // Two groups by id: "xcode-*" and "npm-*", each a safe and a caution row.

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/qt/LinuxFullDiskAccess.h"
+#include "platform/core/FullDiskAccess.h"
 #include "testkit/fakes/ModelTesting.h"
 #include "testkit/fakes/ScriptedFullDiskAccess.h"
 
@@ -25,7 +25,7 @@ TEST(PermissionsModel, OnLinuxAccessIsGrantedAndThereAreNoSettingsToOpen) {
   std::vector<QString> revealed;
   ActivationSource activation;
   PermissionsModel model(
-      std::make_shared<platform::LinuxFullDiskAccess>(),
+      platform::machineFullDiskAccess("/home/ada", nullptr),
       [&](const QString& path) { revealed.push_back(path); }, "/opt/tidewell/bin/tidewell-mac", &activation);
   EXPECT_TRUE(model.hasFullDiskAccess());
   model.openFullDiskAccessSettings();  // nothing to observe, and nothing breaks

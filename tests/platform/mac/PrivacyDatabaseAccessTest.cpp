@@ -46,13 +46,13 @@ TEST(PrivacyDatabaseAccess, OnlyOpeningTheDatabaseThatExistsTellsWhetherAccessIs
 }
 
 TEST(PrivacyDatabaseAccess, OpensTheFullDiskAccessPaneOfTheSettings) {
-  std::vector<QString> links;
+  std::vector<std::string> links;
   const PrivacyDatabaseAccess access(PrivacyDatabaseAccess::Paths::forHome("/Users/ada"),
                                      PrivacyDatabaseAccess::Files::posix(),
-                                     [&](const QString& link) { links.push_back(link); });
+                                     [&](const std::string& link) { links.push_back(link); });
   access.openSettings();
-  EXPECT_EQ(links,
-            std::vector<QString>{"x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"});
+  EXPECT_EQ(links, std::vector<std::string>{
+                       "x-apple.systempreferences:com.apple.preference.security?Privacy_AllFiles"});
 }
 
 }  // namespace

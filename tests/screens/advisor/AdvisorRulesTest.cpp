@@ -5,11 +5,11 @@
 namespace tidewell::screens {
 namespace {
 
-using engine::AdvisorService;
+using engine::SimRuntime;
 using namespace std::chrono_literals;
 
-AdvisorService::SimRuntime runtime(std::string id, int64_t bytes, std::vector<std::string> devices = {}) {
-  AdvisorService::SimRuntime r;
+SimRuntime runtime(std::string id, int64_t bytes, std::vector<std::string> devices = {}) {
+  SimRuntime r;
   r.id = id;
   r.name = "iOS " + id;
   r.build = "21E213";
@@ -18,8 +18,8 @@ AdvisorService::SimRuntime runtime(std::string id, int64_t bytes, std::vector<st
   return r;
 }
 
-AdvisorFindingsSnapshot findings(std::vector<AdvisorService::SimRuntime> runtimes, int unavailable,
-                                 int snapshots, int64_t docker) {
+AdvisorFindingsSnapshot findings(std::vector<SimRuntime> runtimes, int unavailable, int snapshots,
+                                 int64_t docker) {
   AdvisorFindingsSnapshot f;
   f.findings = {std::move(runtimes), unavailable, snapshots, docker};
   f.hasFindings = !f.findings.runtimes.empty() || unavailable > 0 || snapshots > 0 || docker > 0;
@@ -123,7 +123,7 @@ TEST(AdvisorRules, CountBlurbsTakeThePluralUnlessTheCountIsOne) {
 
 TEST(AdvisorRules, RuntimeRowTexts) {
   const auto now = std::chrono::system_clock::time_point{std::chrono::seconds{1796904000}};
-  AdvisorService::SimRuntime r = runtime("17.4", 7'000'000'000);
+  SimRuntime r = runtime("17.4", 7'000'000'000);
   EXPECT_EQ(runtimeUsageText(r), "No simulators currently use it");
   EXPECT_FALSE(runtimeLastUsedText(r, now));
 
@@ -139,7 +139,7 @@ TEST(AdvisorRules, DeleteQuestionNamesTheRuntimeItsDevicesAndItsDownload) {
   const char* middle = " is the copy of iOS the Simulator boots, not your code, projects, or personal data. ";
   const char* after = ". Those simulators stop working until Xcode re-downloads the runtime (a ";
   struct Case {
-    AdvisorService::SimRuntime runtime;
+    SimRuntime runtime;
     const char* summary;
     const char* size;
   };

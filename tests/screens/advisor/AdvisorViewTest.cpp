@@ -17,12 +17,12 @@
 namespace tidewell::screens {
 namespace {
 
-using engine::AdvisorService;
+using engine::SimRuntime;
 constexpr std::chrono::system_clock::time_point kNow{std::chrono::seconds{1796904000}};
 
-AdvisorService::SimRuntime runtime(std::string version, int64_t bytes, std::vector<std::string> devices = {},
-                                   bool deletable = true) {
-  AdvisorService::SimRuntime r;
+SimRuntime runtime(std::string version, int64_t bytes, std::vector<std::string> devices = {},
+                   bool deletable = true) {
+  SimRuntime r;
   r.id = "com.apple.CoreSimulator.SimRuntime.iOS-" + version;
   r.name = "iOS " + version;
   r.build = "21E213";
@@ -143,7 +143,7 @@ TEST(AdvisorView, CardsShareARowOnlyWhenTwoColumnsOf430Fit) {
 
 TEST(AdvisorView, ARuntimesDetailLineWrapsInANarrowCardInsteadOfLosingItsEnd) {
   Screen s;
-  AdvisorService::SimRuntime busy =
+  SimRuntime busy =
       runtime("17", 7'000'000'000,
               {"iPhone 15", "iPhone 15 Pro", "iPhone 15 Pro Max", "iPad Air (5th generation)", "iPad mini"});
   busy.lastUsed = kNow - std::chrono::hours(24 * 3);

@@ -7,9 +7,10 @@
 #include <QtEndian>
 
 #include "design/theme/Color.h"
+#include "platform/qt/FileIcon.h"
 #include "platform/qt/IconFile.h"
-#include "screens/common/services/AppIconSource.h"
 #include "screens/common/services/DesktopAppIconProvider.h"
+#include "screens/common/services/GenericAppIcon.h"
 #include "screens/common/views/AppIconView.h"
 #include "testkit/probe/FakeServices.h"
 #include "testkit/probe/Probe.h"
@@ -20,9 +21,12 @@
 namespace tidewell::screens {
 namespace {
 
+using platform::bundleIconFiles;
 using platform::IconSearch;
+using platform::kGenericApplicationIconName;
 using platform::kMaxIconFileBytes;
 using platform::readIconImage;
+using platform::searchIcon;
 using testing::FixtureHome;
 using testing::writeFile;
 

@@ -70,7 +70,7 @@ void expectEveryRuleShows(const DiskName& disk) {
   engine::UninstallResult stuck{
       spoof, 1, 10, {{spoof, {platform::FailureReason::Kind::renameFailed, EACCES}}}, true};
 
-  engine::AdvisorService::SimRuntime runtime;
+  engine::SimRuntime runtime;
   runtime.name = "iOS " + spoof;
   runtime.deviceNames = {"iPhone " + spoof};
 

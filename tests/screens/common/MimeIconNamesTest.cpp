@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "screens/common/services/AppIconSource.h"
+#include "platform/qt/FileIcon.h"
 #include "testkit/support/ContainedRun.h"
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/HostileFile.h"
@@ -28,7 +28,7 @@ testing::ContainedRun namesFor(const std::string& file, const std::string& dataH
   return testing::runContained([&] {
     testing::LogLines warnings("tidewell.platform", QtWarningMsg);
     ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-    const platform::IconSearch found = searchIcon(QString::fromStdString(file), 32, {});
+    const platform::IconSearch found = platform::searchIcon(QString::fromStdString(file), 32, {});
     std::string text = found.themeNames.join(u' ').toStdString() + "\n";
     for (const std::string& line : warnings.take()) text += line + "\n";
     return text;

@@ -10,7 +10,7 @@ namespace {
 
 using engine::BigItem;
 using Kind = BigItem::Kind;
-using Outcome = engine::BigItemScanner::TrashOutcome;
+using Outcome = engine::TrashOutcome;
 
 TEST(DeepScanRules, SubtitleAndCountLinesUseDigitsOneWordAndClampedSizes) {
   struct Case {

@@ -28,7 +28,7 @@ namespace {
 
 using engine::BigItem;
 using Kind = BigItem::Kind;
-using Outcome = engine::BigItemScanner::TrashOutcome;
+using Outcome = engine::TrashOutcome;
 using testing::scriptedBigItem;
 
 struct DeepScanViewFixture : ::testing::Test {

@@ -14,15 +14,14 @@ namespace tidewell::render {
 using namespace screens;
 namespace {
 
-using engine::AdvisorService;
+using engine::SimRuntime;
 using namespace std::chrono_literals;
 
 constexpr std::chrono::system_clock::time_point kNow{std::chrono::seconds{1796904000}};
 
-AdvisorService::SimRuntime runtime(std::string version, std::string build, int64_t bytes,
-                                   std::vector<std::string> devices, std::optional<std::chrono::hours> ago,
-                                   bool deletable = true) {
-  AdvisorService::SimRuntime r;
+SimRuntime runtime(std::string version, std::string build, int64_t bytes, std::vector<std::string> devices,
+                   std::optional<std::chrono::hours> ago, bool deletable = true) {
+  SimRuntime r;
   r.id = "com.apple.CoreSimulator.SimRuntime.iOS-" + version;
   r.name = "iOS " + version;
   for (char& c : r.name)

@@ -25,7 +25,7 @@ namespace {
 
 using engine::BigItem;
 using Kind = BigItem::Kind;
-using Outcome = engine::BigItemScanner::TrashOutcome;
+using Outcome = engine::TrashOutcome;
 
 constexpr const char* kHome = "/home/robin/";
 

@@ -13,7 +13,7 @@
 
 #include "platform/core/SmallFile.h"
 
-namespace tidewell::engine {
+namespace tidewell::platform {
 
 class PropertyList {
  public:
@@ -24,8 +24,7 @@ class PropertyList {
   // refused, and so is a link at the path unless links says Follow), is
   // larger than maxBytes, cannot be read or parsed, or its root is not a
   // dictionary.
-  static std::optional<PropertyList> readFile(const std::string& path,
-                                              platform::LinkAtPath links = platform::LinkAtPath::Refuse,
+  static std::optional<PropertyList> readFile(const std::string& path, LinkAtPath links = LinkAtPath::Refuse,
                                               size_t maxBytes = PropertyList::maxBytes);
   // The same for bytes already in memory.
   static std::optional<PropertyList> parse(std::string_view bytes);
@@ -42,4 +41,4 @@ class PropertyList {
   std::map<std::string, std::vector<std::string>, std::less<>> stringArrays_;
 };
 
-}  // namespace tidewell::engine
+}  // namespace tidewell::platform

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/apps/PropertyList.h"
+#include "platform/core/PropertyList.h"
 #include "testkit/support/FixtureHome.h"
-#include "tests/engine/apps/InfoPlistFixture.h"
+#include "tests/platform/core/InfoPlistFixture.h"
 
-namespace tidewell::engine {
+namespace tidewell::platform {
 namespace {
 
 using namespace testing;
@@ -45,4 +45,4 @@ TEST(PropertyList, RefusesWhatIsNotAReadableDictionaryFile) {
 }
 
 }  // namespace
-}  // namespace tidewell::engine
+}  // namespace tidewell::platform

@@ -1,4 +1,4 @@
-#include "design/brand/ResourceRoot.h"
+#include "design/ResourceRoot.h"
 
 #include <QCoreApplication>
 #include <QDir>

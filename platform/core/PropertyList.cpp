@@ -1,4 +1,4 @@
-#include "engine/apps/PropertyList.h"
+#include "platform/core/PropertyList.h"
 
 #include <fcntl.h>
 #include <plist/plist.h>
@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <memory>
 
-namespace tidewell::engine {
+namespace tidewell::platform {
 
 namespace {
 
@@ -40,9 +40,8 @@ std::optional<std::vector<std::string>> stringsOf(plist_t node) {
 
 }  // namespace
 
-std::optional<PropertyList> PropertyList::readFile(const std::string& path, platform::LinkAtPath links,
-                                                   size_t limit) {
-  auto bytes = platform::readSmallFile(path, std::min(limit, maxBytes), links);
+std::optional<PropertyList> PropertyList::readFile(const std::string& path, LinkAtPath links, size_t limit) {
+  auto bytes = readSmallFile(path, std::min(limit, maxBytes), links);
   if (!bytes) return std::nullopt;
   return parse(*bytes);
 }
@@ -91,4 +90,4 @@ std::optional<std::vector<std::string>> PropertyList::strings(std::string_view k
   return found->second;
 }
 
-}  // namespace tidewell::engine
+}  // namespace tidewell::platform
