@@ -118,25 +118,21 @@ CleanedPage* makeCleanedPage(const std::shared_ptr<Model>& model) {
 
 CleanView::CleanView(std::shared_ptr<Model> model, std::shared_ptr<models::SettingsStore> settings,
                      std::shared_ptr<models::VolumeModel> volume, QWidget* parent)
-    : PageHost(parent), model_(std::move(model)), settings_(std::move(settings)), volume_(std::move(volume)) {
+    : SectionScreen(std::move(model), parent), settings_(std::move(settings)), volume_(std::move(volume)) {
   setObjectName(QStringLiteral("cleanView"));
-  connect(model_.get(), &Model::phaseChanged, this, &CleanView::showPhase);
-  showPhase();
+  followPhase();
 }
 
-void CleanView::showPhase() {
-  const CleanPage page = cleanPageOf(model_->phase());
-  setPageFor(int(page), [&]() -> QWidget* {
-    switch (page) {
-      case CleanPage::start:
-        return makeScanPage(model_, settings_);
-      case CleanPage::review:
-        return makeReviewPage(model_, volume_);
-      case CleanPage::result:
-        break;
-    }
-    return makeCleanedPage(model_);
-  });
+QWidget* CleanView::makePage(CleanPage page) {
+  switch (page) {
+    case CleanPage::start:
+      return makeScanPage(model_, settings_);
+    case CleanPage::review:
+      return makeReviewPage(model_, volume_);
+    case CleanPage::result:
+      break;
+  }
+  return makeCleanedPage(model_);
 }
 
 }  // namespace tidewell::screens

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "models/clean/CleanupViewModel.h"
-#include "screens/common/layout/PageHost.h"
+#include "screens/common/SectionScreen.h"
 
 namespace tidewell::models {
 class SettingsStore;
@@ -39,7 +39,7 @@ ReviewPage* makeReviewPage(const std::shared_ptr<models::CleanupViewModel>& mode
                            const std::shared_ptr<models::VolumeModel>& volume);
 CleanedPage* makeCleanedPage(const std::shared_ptr<models::CleanupViewModel>& model);
 
-class CleanView : public PageHost {
+class CleanView : public SectionScreen<models::CleanupViewModel, cleanPageOf> {
   Q_OBJECT
  public:
   CleanView(std::shared_ptr<models::CleanupViewModel> model, std::shared_ptr<models::SettingsStore> settings,
@@ -49,9 +49,8 @@ class CleanView : public PageHost {
   // "cleanedPage".
 
  private:
-  void showPhase();
+  QWidget* makePage(CleanPage page) override;
 
-  std::shared_ptr<models::CleanupViewModel> model_;
   std::shared_ptr<models::SettingsStore> settings_;
   std::shared_ptr<models::VolumeModel> volume_;
 };
