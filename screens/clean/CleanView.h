@@ -31,8 +31,10 @@ enum class CleanPage { start, review, result };
 CleanPage cleanPageOf(models::CleanupViewModel::Phase phase);
 
 // Each page as the screen shows it: made from the models' values, given
-// new ones as they change, its signals run the model's operations. The
-// settings and the volume model may be null (nothing freed, nothing free).
+// new ones as they change (the scan's progress by followScanProgress), its
+// signals run the model's operations; it reaches the models weakly
+// (modelCall, modelRead). The settings and the volume model may be null
+// (nothing freed, nothing free).
 ScanPage* makeScanPage(const std::shared_ptr<models::CleanupViewModel>& model,
                        const std::shared_ptr<models::SettingsStore>& settings);
 ReviewPage* makeReviewPage(const std::shared_ptr<models::CleanupViewModel>& model,

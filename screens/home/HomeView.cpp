@@ -41,7 +41,9 @@ HomePage* makeHomePage(const HomeModels& models, const models::Clock& clock) {
 SmartScanPage* makeSmartScanPage(const std::shared_ptr<Controller>& controller, const models::Clock& clock) {
   auto* page = new SmartScanPage(smartScanSnapshot(*controller, clock.now()));
   QObject::connect(controller.get(), &models::FeatureModel::changed, page,
-                   [page, controller, clock] { page->setScan(smartScanSnapshot(*controller, clock.now())); });
+                   modelCall(controller, [page, clock](Controller& c) {
+                     page->setScan(smartScanSnapshot(c, clock.now()));
+                   }));
   // "Stop": the controller abandons the run and finishes; the done block's
   // entrance is the page's part of the change.
   QObject::connect(page, &SmartScanPage::stopClicked, page, modelCall(controller, [](Controller& c) {
