@@ -28,11 +28,7 @@ void RuntimeList::setRuntimes(const std::vector<AdvisorService::SimRuntime>& run
       runtimes, [](const AdvisorService::SimRuntime& r) { return r.id; },
       [&](const AdvisorService::SimRuntime& r) {
         auto* row = new RuntimeRow(r, control(r), now);
-        connect(row, &RuntimeRow::deleteRequested, this, [this, row] {
-          // A copy of the row's latest runtime: the request may remove the row.
-          const AdvisorService::SimRuntime shown = row->runtime();
-          Q_EMIT deleteRequested(shown);
-        });
+        connect(row, &RuntimeRow::deleteRequested, this, &RuntimeList::deleteRequested);
         return row;
       },
       [&](RuntimeRow* row, const AdvisorService::SimRuntime& r) { row->update(r, control(r), now); });
