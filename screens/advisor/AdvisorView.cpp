@@ -33,9 +33,8 @@ QWidget* scanningPage() {
 
 }  // namespace
 
-AdvisorView::AdvisorView(std::shared_ptr<Model> model, ScreenServices services, models::Clock clock,
-                         QWidget* parent)
-    : ScanListScreen(std::move(model), parent), services_(std::move(services)), clock_(std::move(clock)) {
+AdvisorView::AdvisorView(std::shared_ptr<Model> model, ScreenServices, models::Clock clock, QWidget* parent)
+    : ScanListScreen(std::move(model), parent), clock_(std::move(clock)) {
   setObjectName(QStringLiteral("advisorView"));
   followPhase();
 }

@@ -26,7 +26,8 @@ namespace tidewell::screens {
 class AdvisorView : public ScanListScreen<models::AdvisorViewModel> {
   Q_OBJECT
  public:
-  // clock: "now" for the runtimes' last use.
+  // clock: "now" for the runtimes' last use. The Advisor reaches none of
+  // the window's desktop services; it takes them as every section does.
   AdvisorView(std::shared_ptr<models::AdvisorViewModel> model, ScreenServices services,
               models::Clock clock = models::Clock::system(), QWidget* parent = nullptr);
 
@@ -46,7 +47,6 @@ class AdvisorView : public ScanListScreen<models::AdvisorViewModel> {
   QWidget* makeScanning() override;
   QWidget* makeList() override;
 
-  ScreenServices services_;
   models::Clock clock_;
   std::optional<engine::AdvisorService::SimRuntime> pending_;
   QPointer<ConfirmAlert> question_;
