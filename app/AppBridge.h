@@ -6,14 +6,13 @@
 // It keeps the window-opening action that is stored each time the window is
 // shown, and two pending requests that the root view consumes when it next
 // appears; each request is also announced at once by a signal, which the
-// root view of an open window acts on. Bringing the application to the
-// front is asked for by activationRequested(), which the application object
-// answers. The signals stand for the process's
-// three notifications: runScanRequested "TidewellRunScan",
+// root view of an open window acts on. These signals stand for the
+// process's three notifications: runScanRequested "TidewellRunScan",
 // openSectionRequested "TidewellOpenSection" (the section title),
 // showAboutRequested "TidewellShowAbout". A link handed over by a launch
 // reaches the window's content through linkOpened; it leaves nothing
-// pending.
+// pending. Bringing the application to the front is asked for by
+// activationRequested(), which the application object answers.
 //
 // One instance for the process (shared()); tests make their own.
 // GUI thread only; signals are delivered synchronously.
