@@ -28,7 +28,7 @@ void AppBridge::openLink(const QString& link) {
 
 void AppBridge::openAndActivate() {
   if (openWindow) openWindow();
-  if (activate) activate();
+  Q_EMIT activationRequested();
 }
 
 }  // namespace tidewell::app

@@ -21,11 +21,9 @@ int64_t monotonicNow() {
 }
 }  // namespace
 
-AppDelegate::AppDelegate(AppBridge& bridge, PopoverWindow::ContentFactory popoverContent, Commands commands,
-                         QObject* parent)
+AppDelegate::AppDelegate(AppBridge& bridge, PopoverWindow::ContentFactory popoverContent, QObject* parent)
     : QObject(parent),
       bridge_(bridge),
-      commands_(std::move(commands)),
       clock_(monotonicNow),
       popover_(std::make_unique<PopoverWindow>(std::move(popoverContent))),
       menu_(std::make_unique<QMenu>()) {
@@ -41,13 +39,9 @@ AppDelegate::AppDelegate(AppBridge& bridge, PopoverWindow::ContentFactory popove
   add(kOpenAppText, "openApp", [this] { reopen(); });
   add(kScanText, "scan", [this] { bridge_.runScan(); });
   menu_->addSeparator();
-  add(kAboutText, "about", [this] {
-    if (commands_.about) commands_.about();
-  });
+  add(kAboutText, "about", [this] { Q_EMIT aboutRequested(); });
   menu_->addSeparator();
-  add(kQuitText, "quit", [this] {
-    if (commands_.quit) commands_.quit();
-  });
+  add(kQuitText, "quit", [this] { Q_EMIT quitRequested(); });
 }
 
 AppDelegate::~AppDelegate() = default;
@@ -77,9 +71,6 @@ void AppDelegate::togglePopover() {
   }
 }
 
-void AppDelegate::reopen() {
-  if (bridge_.openWindow) bridge_.openWindow();
-  if (bridge_.activate) bridge_.activate();
-}
+void AppDelegate::reopen() { bridge_.openAndActivate(); }
 
 }  // namespace tidewell::app

@@ -1,8 +1,8 @@
 #pragma once
 // Everything of the running application outside the main window: the tray
 // item with its popover and its menu, and the answer to a "reopen" from a
-// later launch. It reaches the window only through the bridge and the
-// commands it is given.
+// later launch. It reaches the window only through the bridge, and reports
+// the tray menu's "About" and "Quit" to the application by signals.
 //
 // Owned by the application object; GUI thread only.
 
@@ -32,15 +32,10 @@ class AppDelegate : public QObject {
   Q_OBJECT
 
  public:
-  struct Commands {
-    std::function<void()> about;  // the "About Tidewell Mac" command
-    std::function<void()> quit;
-  };
   // Milliseconds of a monotonic clock (tests give their own).
   using MonotonicClock = std::function<int64_t()>;
 
-  AppDelegate(AppBridge& bridge, PopoverWindow::ContentFactory popoverContent, Commands commands,
-              QObject* parent = nullptr);
+  AppDelegate(AppBridge& bridge, PopoverWindow::ContentFactory popoverContent, QObject* parent = nullptr);
   ~AppDelegate() override;
 
   void setClock(MonotonicClock clock) { clock_ = std::move(clock); }
@@ -62,9 +57,13 @@ class AppDelegate : public QObject {
   // "About Tidewell Mac", "Quit Tidewell Mac".
   QMenu* menu() const { return menu_.get(); }
 
+ Q_SIGNALS:
+  // The menu's "About Tidewell Mac" and "Quit Tidewell Mac".
+  void aboutRequested();
+  void quitRequested();
+
  private:
   AppBridge& bridge_;
-  Commands commands_;
   MonotonicClock clock_;
   PopoverToggle toggle_;
   std::unique_ptr<PopoverWindow> popover_;

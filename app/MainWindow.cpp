@@ -4,16 +4,9 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-#include "app/AppBridge.h"
-
 namespace tidewell::app {
 
-MainWindow::MainWindow(AppBridge& bridge, QWidget* content, std::function<void()> openMainWindow,
-                       std::function<void()> quit, QWidget* parent)
-    : QWidget(parent, Qt::Window),
-      bridge_(bridge),
-      content_(content),
-      openMainWindow_(std::move(openMainWindow)) {
+MainWindow::MainWindow(QWidget* content, QWidget* parent) : QWidget(parent, Qt::Window), content_(content) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QString::fromLatin1(kMainWindowTitle));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -27,15 +20,13 @@ MainWindow::MainWindow(AppBridge& bridge, QWidget* content, std::function<void()
 
   auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
   quitKey->setObjectName(QStringLiteral("quitShortcut"));
-  connect(quitKey, &QShortcut::activated, this, [quit = std::move(quit)] {
-    if (quit) quit();
-  });
+  connect(quitKey, &QShortcut::activated, this, &MainWindow::quitRequested);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   // A window coming back from the taskbar is not shown anew.
-  if (!event->spontaneous()) bridge_.openWindow = openMainWindow_;
+  if (!event->spontaneous()) Q_EMIT shown();
 }
 
 }  // namespace tidewell::app

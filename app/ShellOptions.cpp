@@ -26,8 +26,10 @@ TidewellMacApp::Options shellOptions(AppBridge& bridge, const ProcessServices& p
     if (adjust) adjust(context);
     return new ContentView(bridge, std::move(context));
   };
-  options.popoverContent = [&bridge, &process](std::function<void()> close) -> QWidget* {
-    return new MenuBarView(bridge, {process.readVolume, process.models.settings}, std::move(close));
+  options.popoverContent = [&bridge, &process](PopoverWindow& popover) -> QWidget* {
+    auto* view = new MenuBarView(bridge, {process.readVolume, process.models.settings});
+    QObject::connect(view, &MenuBarView::closeRequested, &popover, &PopoverWindow::dismiss);
+    return view;
   };
   return options;
 }

@@ -17,10 +17,10 @@ TidewellMacApp::TidewellMacApp(AppBridge& bridge, Options options, QObject* pare
           options_.socketPath.isEmpty() ? InstanceFolder::locate(InstanceFolder::Environment::ofProcess())
                                         : InstanceFolder::Place{options_.socketPath, {}},
           SingleInstance::Context{})) {
-  delegate_ =
-      std::make_unique<AppDelegate>(bridge_, options_.popoverContent,
-                                    AppDelegate::Commands{[this] { aboutCommand(); }, [this] { quit(); }});
-  bridge_.activate = [this] { activate(); };
+  delegate_ = std::make_unique<AppDelegate>(bridge_, options_.popoverContent);
+  connect(delegate_.get(), &AppDelegate::aboutRequested, this, &TidewellMacApp::aboutCommand);
+  connect(delegate_.get(), &AppDelegate::quitRequested, this, &TidewellMacApp::quit);
+  connect(&bridge_, &AppBridge::activationRequested, this, &TidewellMacApp::activate);
   connect(instance_.get(), &SingleInstance::linkReceived, this,
           [this](const QString& link) { handle(LaunchRequest::openLink(link)); });
   connect(instance_.get(), &SingleInstance::reopenRequested, this,
@@ -28,7 +28,6 @@ TidewellMacApp::TidewellMacApp(AppBridge& bridge, Options options, QObject* pare
 }
 
 TidewellMacApp::~TidewellMacApp() {
-  bridge_.activate = nullptr;
   bridge_.openWindow = nullptr;
   delete window_.data();
 }
@@ -59,8 +58,10 @@ void TidewellMacApp::handle(const LaunchRequest& request) {
 void TidewellMacApp::openMainWindow() {
   if (!window_) {
     QWidget* content = options_.windowContent ? options_.windowContent() : nullptr;
-    window_ = new MainWindow(
-        bridge_, content, [this] { openMainWindow(); }, [this] { quit(); });
+    window_ = new MainWindow(content);
+    // Each showing stores in the bridge the action that opens the window.
+    connect(window_, &MainWindow::shown, this, [this] { bridge_.openWindow = [this] { openMainWindow(); }; });
+    connect(window_, &MainWindow::quitRequested, this, &TidewellMacApp::quit);
   }
   if (window_->isMinimized()) window_->showNormal();
   window_->show();

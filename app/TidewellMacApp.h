@@ -1,7 +1,7 @@
 #pragma once
 // The running application: the one main window, the tray item (through the
 // delegate), the single-instance channel and the "About Tidewell Mac"
-// command. It hands the bridge the activation action and answers what later
+// command. It answers the bridge's activation requests and what later
 // launches send: a link goes to the window's content through the bridge, a
 // reopen opens or raises the window.
 //

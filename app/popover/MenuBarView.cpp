@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "app/AppBridge.h"
@@ -47,12 +48,10 @@ const std::vector<QuickCardRow>& quickCardRows() {
 
 }  // namespace
 
-MenuBarView::MenuBarView(AppBridge& bridge, Sources sources, std::function<void()> close,
-                         VolumeFigures initial, QWidget* parent)
+MenuBarView::MenuBarView(AppBridge& bridge, Sources sources, VolumeFigures initial, QWidget* parent)
     : QWidget(parent),
       bridge_(&bridge),
       sources_(std::move(sources)),
-      close_(std::move(close)),
       figures_(initial),
       health_(new HealthLine),
       volume_(new VolumeCard) {
@@ -113,10 +112,7 @@ MenuBarView::MenuBarView(AppBridge& bridge, Sources sources, std::function<void(
   open->setFixedWidth(kWidth - 2 * kPadding);
   connect(open, &QAbstractButton::clicked, this, [this] {
     AppBridge* bridge = bridge_;
-    closeThen([bridge] {
-      if (bridge->openWindow) bridge->openWindow();
-      if (bridge->activate) bridge->activate();
-    });
+    closeThen([bridge] { bridge->openAndActivate(); });
   });
   column->addWidget(open);
 
@@ -150,11 +146,10 @@ void MenuBarView::closeThen(std::function<void()> request) {
   closing_ = true;
   // Both run from the event loop, in the order queued; the bridge outlives
   // every view, so the request still runs when the host deleted the view.
-  std::function<void()> close = close_;
   QMetaObject::invokeMethod(
       bridge_,
-      [close] {
-        if (close) close();
+      [view = QPointer<MenuBarView>(this)] {
+        if (view) Q_EMIT view->closeRequested();
       },
       Qt::QueuedConnection);
   QMetaObject::invokeMethod(bridge_, std::move(request), Qt::QueuedConnection);

@@ -6,11 +6,11 @@
 //
 // The host builds a fresh view for every showing: it starts at the initial
 // figures (0 free of 1 byte) and measures the volume each time it is shown.
-// Every button first closes the popover and only then makes its request:
-// the click handler only queues both (close, then request), so nothing of
-// the view runs after the host has closed and perhaps deleted it, and the
-// request runs whatever became of the view. Once a button was used the view
-// ignores further clicks.
+// Every button first closes the popover (closeRequested()) and only then
+// makes its request: the click handler only queues both (close, then
+// request), so nothing of the view runs after the host has closed and
+// perhaps deleted it, and the request runs whatever became of the view.
+// Once a button was used the view ignores further clicks.
 //
 // Owns its child widgets; shares the settings store. GUI thread only.
 
@@ -41,10 +41,8 @@ class MenuBarView : public QWidget {
     std::shared_ptr<models::SettingsStore> settings;
   };
 
-  // bridge outlives the view; close hides the popover (the host may delete
-  // the view from it, or later).
-  MenuBarView(AppBridge& bridge, Sources sources, std::function<void()> close, VolumeFigures initial = {},
-              QWidget* parent = nullptr);
+  // bridge outlives the view.
+  MenuBarView(AppBridge& bridge, Sources sources, VolumeFigures initial = {}, QWidget* parent = nullptr);
 
   const VolumeFigures& figures() const { return figures_; }
   int64_t totalFreedBytes() const;
@@ -52,6 +50,10 @@ class MenuBarView : public QWidget {
   // Measures the volume; only a reading with a total of at least 1 replaces
   // the figures, anything else leaves them as they are.
   void refreshVolume();
+
+ Q_SIGNALS:
+  // Hide the popover; the host may delete the view from it, or later.
+  void closeRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -64,7 +66,6 @@ class MenuBarView : public QWidget {
 
   AppBridge* bridge_;
   Sources sources_;
-  std::function<void()> close_;
   VolumeFigures figures_;
   bool closing_ = false;
   HealthLine* health_;

@@ -22,6 +22,7 @@
 #include "models/SettingsStore.h"
 #include "models/permissions/PermissionsModel.h"
 #include "models/smartscan/SmartScanController.h"
+#include "screens/home/HomeView.h"
 
 namespace tidewell::app {
 
@@ -143,9 +144,12 @@ void ContentView::startSmartScan() {
 void ContentView::updateDetail() { detailPane()->showSection(section_); }
 
 QWidget* ContentView::buildScreen(Section section) {
-  const ScreenContext screen{context_.models, context_.settings, context_.services,
-                             [this](Section chosen) { setSection(chosen); }};
-  return context_.screens ? context_.screens(section, screen) : makeSectionScreen(section, screen);
+  const ScreenContext screen{context_.models, context_.settings, context_.services};
+  QWidget* built = context_.screens ? context_.screens(section, screen) : makeSectionScreen(section, screen);
+  if (auto* home = qobject_cast<screens::HomeView*>(built))
+    connect(home, &screens::HomeView::toolRequested, this,
+            [this](screens::ScanTool tool) { setSection(sectionOf(tool)); });
+  return built;
 }
 
 void ContentView::finishOnboarding(bool playIntro) {

@@ -11,9 +11,6 @@
 
 namespace tidewell::app {
 
-namespace {
-
-// The section a Home tile or a Smart Scan card opens.
 Section sectionOf(screens::ScanTool tool) {
   switch (tool) {
     case screens::ScanTool::clean:
@@ -27,8 +24,6 @@ Section sectionOf(screens::ScanTool tool) {
   }
   return Section::advisor;
 }
-
-}  // namespace
 
 QWidget* makeSectionScreen(Section section, const ScreenContext& context) {
   switch (section) {
@@ -48,13 +43,8 @@ QWidget* makeSectionScreen(Section section, const ScreenContext& context) {
     case Section::clean:
       return new screens::CleanView(context.models.cleanup, context.settings, context.models.volume);
   }
-  auto* home = new screens::HomeView({context.models.smartScan, context.models.permissions,
-                                      context.models.volume, context.models.theme, context.settings});
-  QObject::connect(home, &screens::HomeView::toolRequested, home,
-                   [select = context.select](screens::ScanTool tool) {
-                     if (select) select(sectionOf(tool));
-                   });
-  return home;
+  return new screens::HomeView({context.models.smartScan, context.models.permissions, context.models.volume,
+                                context.models.theme, context.settings});
 }
 
 }  // namespace tidewell::app

@@ -1,14 +1,16 @@
 #pragma once
 // The one place where the detail pane's screens are made: one case per
 // section, each taking what its screen needs from the context (its models,
-// the settings, the desktop services, the way to switch sections).
+// the settings, the desktop services). A screen's requests for another
+// section stay its own signals (HomeView::toolRequested), which the window
+// answers.
 
-#include <functional>
 #include <memory>
 
 #include "app/root/Section.h"
 #include "app/root/WindowModels.h"
 #include "screens/common/services/ScreenServices.h"
+#include "screens/smartscan/ScanTool.h"
 
 class QWidget;
 
@@ -22,11 +24,12 @@ struct ScreenContext {
   const WindowModels& models;
   std::shared_ptr<models::SettingsStore> settings;
   const screens::ScreenServices& services;
-  // Switches the window to a section (Home's selection binding).
-  std::function<void(Section)> select;
 };
 
 // Builds the screen of section; the caller owns it.
 QWidget* makeSectionScreen(Section section, const ScreenContext& context);
+
+// The section a Home tile or a Smart Scan card opens.
+Section sectionOf(screens::ScanTool tool);
 
 }  // namespace tidewell::app

@@ -21,7 +21,6 @@
 #include "platform/core/FullDiskAccess.h"
 #include "platform/core/VolumeCapacity.h"
 #include "platform/qt/LinkOpener.h"
-#include "screens/common/ThemeFollowsVolume.h"
 
 namespace tidewell::app {
 
@@ -70,28 +69,23 @@ WindowModels WindowModels::create(const ProcessServices& process,
   const auto cleanEngine = std::make_shared<const MachineCleanupEngine>(process.context);
 
   WindowModels window;
-  window.cleanup = std::make_shared<CleanupViewModel>(services, cleanEngine);
-  window.apps =
-      std::make_shared<AppsViewModel>(services, std::make_shared<const MachineAppsEngine>(process.context));
-  window.deepScan = std::make_shared<DeepScanViewModel>(
-      services, std::make_shared<const MachineDeepScanEngine>(process.context));
-  window.advisor = std::make_shared<AdvisorViewModel>(
-      services, std::make_shared<const MachineAdvisorEngine>(process.context));
-  window.smartScan =
-      std::make_shared<SmartScanController>(window.cleanup, window.apps, window.deepScan, window.advisor);
+  static_cast<screens::HomeModels&>(window) = screens::HomeModels::create(
+      services, {cleanEngine, std::make_shared<const MachineAppsEngine>(process.context),
+                 std::make_shared<const MachineDeepScanEngine>(process.context),
+                 std::make_shared<const MachineAdvisorEngine>(process.context),
+                 platform::machineFullDiskAccess(process.context.home,
+                                                 [](const std::string& link) {
+                                                   platform::DesktopLinkOpener().open(
+                                                       QUrl(QString::fromStdString(link)));
+                                                 }),
+                 std::move(reveal), process.applicationPath, process.readVolume, process.activation.get()});
+  window.cleanup = window.smartScan->cleanup();
+  window.apps = window.smartScan->apps();
+  window.deepScan = window.smartScan->deepScan();
+  window.advisor = window.smartScan->advisor();
   window.performance = std::make_shared<PerformanceViewModel>(
       services, std::make_shared<const MachinePerformanceEngine>(process.context));
   window.devMode = std::make_shared<DevModeViewModel>(services, cleanEngine);
-  window.permissions = std::make_shared<PermissionsModel>(
-      platform::machineFullDiskAccess(process.context.home,
-                                      [](const std::string& link) {
-                                        platform::DesktopLinkOpener().open(
-                                            QUrl(QString::fromStdString(link)));
-                                      }),
-      std::move(reveal), process.applicationPath, process.activation.get());
-  window.volume = std::make_shared<VolumeModel>(process.readVolume, process.activation.get());
-  window.theme = std::make_shared<design::ThemeEngine>();
-  screens::themeFollowsVolume(*window.theme, *window.volume);
   measureAfterEachCleanup(*window.cleanup, *window.volume);
   window.home = QString::fromStdString(process.context.home);
   return window;

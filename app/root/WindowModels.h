@@ -2,7 +2,9 @@
 // Everything one main window owns: a fresh instance of every feature model,
 // the Smart Scan controller over four of them, the Full Disk Access model,
 // the volume model, which measures again each time a cleanup finishes, and
-// the theme engine following it. A reopened window makes a new set. Each model is
+// the theme engine following it (Home's set, made by HomeModels::create,
+// and the Performance and Dev Mode models beside it). A reopened window
+// makes a new set. Each model is
 // held through shared_ptr, so an operation still running when the window
 // closes keeps its model alive until it has recorded its result.
 //
@@ -14,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-#include "design/theme/ThemeEngine.h"
 #include "models/ModelServices.h"
 #include "models/VolumeModel.h"
 #include "platform/core/EngineContext.h"
+#include "screens/home/HomeModels.h"
 
 namespace tidewell::models {
 class ActivationSource;
@@ -27,8 +29,6 @@ class CleanupViewModel;
 class DeepScanViewModel;
 class DevModeViewModel;
 class PerformanceViewModel;
-class PermissionsModel;
-class SmartScanController;
 }  // namespace tidewell::models
 
 namespace tidewell::app {
@@ -55,17 +55,14 @@ struct ProcessServices {
   static ProcessServices forContext(platform::EngineContext context, models::ModelServices models);
 };
 
-struct WindowModels {
+struct WindowModels : screens::HomeModels {
+  // The Smart Scan controller's four models.
   std::shared_ptr<models::CleanupViewModel> cleanup;
   std::shared_ptr<models::AppsViewModel> apps;
   std::shared_ptr<models::DeepScanViewModel> deepScan;
   std::shared_ptr<models::AdvisorViewModel> advisor;
   std::shared_ptr<models::PerformanceViewModel> performance;
   std::shared_ptr<models::DevModeViewModel> devMode;
-  std::shared_ptr<models::SmartScanController> smartScan;
-  std::shared_ptr<models::PermissionsModel> permissions;
-  std::shared_ptr<models::VolumeModel> volume;
-  std::shared_ptr<design::ThemeEngine> theme;
   // The home the engines work in (where the desktop keeps its login items).
   QString home;
 

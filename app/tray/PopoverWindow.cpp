@@ -23,7 +23,7 @@ QRect availableAround(const QRect& anchor, const QPoint& cursor) {
 }
 }  // namespace
 
-QWidget* PopoverWindow::placeholderContent(std::function<void()>) {
+QWidget* PopoverWindow::placeholderContent(PopoverWindow&) {
   auto* panel = new QWidget;
   panel->setFixedSize(kPlaceholderWidth, kPlaceholderHeight);
   return panel;
@@ -45,11 +45,7 @@ PopoverWindow::PopoverWindow(ContentFactory factory, QWidget* parent)
 
 void PopoverWindow::open(const QRect& anchor, const QPoint& cursor) {
   if (content_) content_->deleteLater();
-  const QPointer<PopoverWindow> self(this);
-  content_ = factory_ ? factory_([self] {
-    if (self) self->dismiss();
-  })
-                      : placeholderContent({});
+  content_ = factory_ ? factory_(*this) : placeholderContent(*this);
   layout()->addWidget(content_);
   adjustSize();
   move(popoverPosition(anchor, cursor, size(), availableAround(anchor, cursor)));

@@ -2,7 +2,8 @@
 // The tray item's popover: a frameless tool window that shows one fresh
 // content view each time it opens and discards it when it closes. It closes
 // itself when it loses focus (a click elsewhere), on Escape, or when its
-// content asks through the close action it was given. GUI thread only.
+// content asks (the factory connects the content's request to dismiss()).
+// GUI thread only.
 
 #include <QPointer>
 #include <QWidget>
@@ -14,13 +15,13 @@ class PopoverWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Builds the content for one showing; close closes the popover and does
-  // nothing once the popover is gone. The popover owns what it returns.
-  using ContentFactory = std::function<QWidget*(std::function<void()> close)>;
+  // Builds the content for one showing of popover. The popover owns what it
+  // returns.
+  using ContentFactory = std::function<QWidget*(PopoverWindow& popover)>;
 
   // A plain dark panel as wide as the popover's content will be; stands in
   // until there is real content.
-  static QWidget* placeholderContent(std::function<void()> close);
+  static QWidget* placeholderContent(PopoverWindow& popover);
 
   explicit PopoverWindow(ContentFactory factory, QWidget* parent = nullptr);
 

@@ -71,8 +71,6 @@ class GlossyBlob : public QWidget, public ShadowCaster {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
-
- protected:
   void showEvent(QShowEvent* event) override;
 
  private:

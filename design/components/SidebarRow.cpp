@@ -73,37 +73,37 @@ void paintSidebarRowBody(QPainter& painter, const QRectF& rect, const SidebarRow
 
 SidebarRow::SidebarRow(SymbolName symbol, QString label, SectionPalette palette, QWidget* parent)
     : QAbstractButton(parent),
-      look_{std::move(symbol), std::move(label), false, false, std::move(palette), {}},
+      snapshot_{std::move(symbol), std::move(label), false, false, std::move(palette), {}},
       bounce_(new SymbolEffect(SymbolEffect::Kind::Bounce, this)) {
-  setText(look_.label);
+  setText(snapshot_.label);
   KeyboardFocus::makeFocusable(this, {11, {}});
   // The ring in the row's own colours.
-  SectionAccent::set(this, look_.palette);
+  SectionAccent::set(this, snapshot_.palette);
   // A tab of the window's sections: selected while its section is shown.
   accessibleTraits(this).role = QAccessible::PageTab;
-  accessibleTraits(this).checked = [this] { return look_.isActive ? Qt::Checked : Qt::Unchecked; };
+  accessibleTraits(this).checked = [this] { return snapshot_.isActive ? Qt::Checked : Qt::Unchecked; };
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setAttribute(Qt::WA_Hover);
   ShadowLayer::track(this);
 }
 
 void SidebarRow::setActive(bool active) {
-  if (look_.isActive == active) return;
-  look_.isActive = active;
+  if (snapshot_.isActive == active) return;
+  snapshot_.isActive = active;
   update();
   ShadowLayer::refresh(this);
   accessibleCheckChanged(this);
 }
 
 void SidebarRow::setHovering(bool hovering) {
-  if (look_.hovering == hovering) return;
-  look_.hovering = hovering;
+  if (snapshot_.hovering == hovering) return;
+  snapshot_.hovering = hovering;
   bounce_->trigger();
   update();
 }
 
 QSize SidebarRow::sizeHint() const {
-  return {int(std::ceil(sidebarRowNaturalWidth(look_))), int(std::ceil(sidebarRowHeight()))};
+  return {int(std::ceil(sidebarRowNaturalWidth(snapshot_))), int(std::ceil(sidebarRowHeight()))};
 }
 
 QSize SidebarRow::minimumSizeHint() const {
@@ -111,17 +111,17 @@ QSize SidebarRow::minimumSizeHint() const {
 }
 
 SidebarRowSnapshot SidebarRow::currentSnapshot() const {
-  SidebarRowSnapshot look = look_;
-  look.iconFrame = bounce_->frame();
-  return look;
+  SidebarRowSnapshot snapshot = snapshot_;
+  snapshot.iconFrame = bounce_->frame();
+  return snapshot;
 }
 
 void SidebarRow::paintShadows(QPainter& painter) const {
-  paintSidebarRowShadow(painter, QRectF(rect()), look_);
+  paintSidebarRowShadow(painter, QRectF(rect()), snapshot_);
 }
 
 QRectF SidebarRow::shadowArea() const {
-  return shadowBounds(QRectF(rect()), sidebarRowShadow(look_.palette));
+  return shadowBounds(QRectF(rect()), sidebarRowShadow(snapshot_.palette));
 }
 
 void SidebarRow::paintEvent(QPaintEvent*) {

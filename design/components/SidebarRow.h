@@ -41,9 +41,9 @@ class SidebarRow : public QAbstractButton, public ShadowCaster {
   // A click is reported by clicked().
   SidebarRow(SymbolName symbol, QString label, SectionPalette palette, QWidget* parent = nullptr);
 
-  bool isActive() const { return look_.isActive; }
+  bool isActive() const { return snapshot_.isActive; }
   void setActive(bool active);
-  bool isHovering() const { return look_.hovering; }
+  bool isHovering() const { return snapshot_.hovering; }
   // What the pointer does; public so the look can be shown without one.
   void setHovering(bool hovering);
 
@@ -59,7 +59,7 @@ class SidebarRow : public QAbstractButton, public ShadowCaster {
 
  private:
   SidebarRowSnapshot currentSnapshot() const;
-  SidebarRowSnapshot look_;
+  SidebarRowSnapshot snapshot_;
   SymbolEffect* bounce_;
 };
 

@@ -33,50 +33,21 @@ QWidget* scanningPage() {
 
 }  // namespace
 
-AdvisorView::AdvisorView(std::shared_ptr<Model> model, ScreenServices services, models::Clock clock,
-                         QWidget* parent)
-    : PageHost(parent), model_(std::move(model)), services_(std::move(services)), clock_(std::move(clock)) {
+AdvisorView::AdvisorView(std::shared_ptr<Model> model, ScreenServices, models::Clock clock, QWidget* parent)
+    : ScanListScreen(std::move(model), parent), clock_(std::move(clock)) {
   setObjectName(QStringLiteral("advisorView"));
-  connect(model_.get(), &Model::phaseChanged, this, &AdvisorView::showPhase);
-  showPhase();
+  followPhase();
 }
 
-AdvisorPage advisorPageOf(Model::Phase phase) {
-  switch (phase) {
-    case Model::Phase::idle:
-      return AdvisorPage::start;
-    case Model::Phase::scanning:
-      return AdvisorPage::scanning;
-    case Model::Phase::list:
-      break;
-  }
-  return AdvisorPage::list;
+QWidget* AdvisorView::makeStart() {
+  return makeScanIntro({"wand.and.stars"_symbol, QStringLiteral("Check My Mac"),
+                        QStringLiteral("Pro cleanups with Apple's own tools. No admin, nothing hidden.")},
+                       "advisorIntro");
 }
 
-void AdvisorView::showPhase() {
-  const AdvisorPage page = advisorPageOf(model_->phase());
-  setPageFor(int(page), [&] { return makePage(page); });
-}
+QWidget* AdvisorView::makeScanning() { return named(scanningPage(), "advisorScanning"); }
 
-QWidget* AdvisorView::makePage(AdvisorPage page) {
-  switch (page) {
-    case AdvisorPage::start: {
-      auto* intro = named(
-          new ScanIntro({"wand.and.stars"_symbol, QStringLiteral("Check My Mac"),
-                         QStringLiteral("Pro cleanups with Apple's own tools. No admin, nothing hidden.")}),
-          "advisorIntro");
-      connect(intro, &ScanIntro::scanClicked, this, modelCall(model_, [](Model& m) { m.scan(); }));
-      return intro;
-    }
-    case AdvisorPage::scanning:
-      return named(scanningPage(), "advisorScanning");
-    case AdvisorPage::list:
-      break;
-  }
-  return makeList();
-}
-
-AdvisorListPage* AdvisorView::makeList() {
+QWidget* AdvisorView::makeList() {
   auto* list = new AdvisorListPage;
   const auto showFindings = [this, list] {
     list->setFindings(AdvisorFindingsSnapshot::of(*model_), model_->busyAction(), clock_.now());

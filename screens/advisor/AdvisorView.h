@@ -17,24 +17,17 @@
 
 #include "models/Clock.h"
 #include "models/advisor/AdvisorViewModel.h"
+#include "screens/common/ScanListScreen.h"
 #include "screens/common/controls/ConfirmAlert.h"
-#include "screens/common/layout/PageHost.h"
 #include "screens/common/services/ScreenServices.h"
 
 namespace tidewell::screens {
 
-class AdvisorListPage;
-
-// The pages of the Advisor section.
-enum class AdvisorPage { start, scanning, list };
-
-// The page a phase shows.
-AdvisorPage advisorPageOf(models::AdvisorViewModel::Phase phase);
-
-class AdvisorView : public PageHost {
+class AdvisorView : public ScanListScreen<models::AdvisorViewModel> {
   Q_OBJECT
  public:
-  // clock: "now" for the runtimes' last use.
+  // clock: "now" for the runtimes' last use. The Advisor reaches none of
+  // the window's desktop services; it takes them as every section does.
   AdvisorView(std::shared_ptr<models::AdvisorViewModel> model, ScreenServices services,
               models::Clock clock = models::Clock::system(), QWidget* parent = nullptr);
 
@@ -50,12 +43,10 @@ class AdvisorView : public PageHost {
   void askToDelete(const engine::SimRuntime& runtime);
 
  private:
-  void showPhase();
-  QWidget* makePage(AdvisorPage page);
-  AdvisorListPage* makeList();
+  QWidget* makeStart() override;
+  QWidget* makeScanning() override;
+  QWidget* makeList() override;
 
-  std::shared_ptr<models::AdvisorViewModel> model_;
-  ScreenServices services_;
   models::Clock clock_;
   std::optional<engine::SimRuntime> pending_;
   QPointer<ConfirmAlert> question_;

@@ -28,11 +28,7 @@ void RuntimeList::setRuntimes(const std::vector<SimRuntime>& runtimes,
       runtimes, [](const SimRuntime& r) { return r.id; },
       [&](const SimRuntime& r) {
         auto* row = new RuntimeRow(r, control(r), now);
-        connect(row, &RuntimeRow::deleteRequested, this, [this, row] {
-          // A copy of the row's latest runtime: the request may remove the row.
-          const SimRuntime shown = row->runtime();
-          Q_EMIT deleteRequested(shown);
-        });
+        connect(row, &RuntimeRow::deleteRequested, this, &RuntimeList::deleteRequested);
         return row;
       },
       [&](RuntimeRow* row, const SimRuntime& r) { row->update(r, control(r), now); });

@@ -41,7 +41,9 @@ RuntimeRow::RuntimeRow(engine::SimRuntime runtime, AdvisorActionControl control,
   control_ = named(new AdvisorActionControlView(QStringLiteral("Delete…"),
                                                 advisorPillLook(design::Color::destructiveRed(), Qt::white)),
                    "runtimeDelete");
-  connect(control_, &AdvisorActionControlView::runRequested, this, &RuntimeRow::deleteRequested);
+  // A copy: the request may remove the row.
+  connect(control_, &AdvisorActionControlView::runRequested, this,
+          [this] { Q_EMIT deleteRequested(engine::SimRuntime(runtime_)); });
   top->addWidget(name_, 0, Qt::AlignVCenter);
   top->addWidget(build_, 0, Qt::AlignVCenter);
   top->addStretch(1);

@@ -30,7 +30,8 @@ class RuntimeRow : public Surface {
   AdvisorActionControlView* control() const { return control_; }
 
  Q_SIGNALS:
-  void deleteRequested();
+  // runtime: the row's latest.
+  void deleteRequested(const engine::SimRuntime& runtime);
 
  private:
   void showValues(Now now);

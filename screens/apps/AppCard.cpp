@@ -51,7 +51,9 @@ AppCard::AppCard(const engine::InstalledApp& app, base::TimePoint now, QColor de
             "appIcon");
   icon_->setFixedSize(kIconSide, kIconSide);
   trash_ = named(new TrashButton(destructiveRed, QString(), this), "appTrash");
-  connect(trash_, &QAbstractButton::clicked, this, &AppCard::uninstallRequested);
+  // A copy: the request may remove the card.
+  connect(trash_, &QAbstractButton::clicked, this,
+          [this] { Q_EMIT uninstallRequested(engine::InstalledApp(app_)); });
 
   name_ = named(new TextLabel({}, textLook(13.5, FontWeight::Semibold), this), "appName");
   version_ =

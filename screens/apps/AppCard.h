@@ -5,7 +5,7 @@
 // whose hairline edge turns the section accent's primary at 0.45 while the
 // pointer is over it. The card itself is not a button; it never reads the
 // model, only the record it is given, and reports a press of the trash
-// button as uninstallRequested(). Its icon is fetched
+// button as uninstallRequested(app). Its icon is fetched
 // once, when the card first comes on screen. GUI thread only.
 
 #include <QColor>
@@ -37,8 +37,8 @@ class AppCard : public Surface {
   TrashButton* trashButton() const { return trash_; }
 
  Q_SIGNALS:
-  // The trash button was pressed.
-  void uninstallRequested();
+  // The trash button was pressed: app is the card's latest record.
+  void uninstallRequested(const engine::InstalledApp& app);
 
  protected:
   void paintBackground(QPainter& painter, const QRectF& rect) override;

@@ -16,11 +16,7 @@ void AppGrid::showApps(const std::vector<engine::InstalledApp>& apps, base::Time
       apps, [](const engine::InstalledApp& app) { return app.url; },
       [&](const engine::InstalledApp& app) {
         auto* card = new AppCard(app, now, destructiveRed_, icons_, this);
-        connect(card, &AppCard::uninstallRequested, this, [this, card] {
-          // A copy of the card's latest record: the request may remove the card.
-          const engine::InstalledApp shown = card->app();
-          Q_EMIT uninstallRequested(shown);
-        });
+        connect(card, &AppCard::uninstallRequested, this, &AppGrid::uninstallRequested);
         return card;
       },
       [&](AppCard* card, const engine::InstalledApp& app) { card->setApp(app, now); });

@@ -13,24 +13,11 @@ namespace tidewell::screens {
 using namespace design::literals;
 using Model = models::AppsViewModel;
 
-AppsPage appsPageOf(Model::Phase phase) {
-  switch (phase) {
-    case Model::Phase::idle:
-      return AppsPage::start;
-    case Model::Phase::scanning:
-      return AppsPage::scanning;
-    case Model::Phase::list:
-      break;
-  }
-  return AppsPage::list;
-}
-
 AppsView::AppsView(std::shared_ptr<Model> model, ScreenServices services, models::Clock clock,
                    QWidget* parent)
-    : PageHost(parent), model_(std::move(model)), services_(std::move(services)), clock_(std::move(clock)) {
+    : ScanListScreen(std::move(model), parent), services_(std::move(services)), clock_(std::move(clock)) {
   setObjectName(QStringLiteral("appsView"));
-  connect(model_.get(), &Model::phaseChanged, this, &AppsView::showPhase);
-  showPhase();
+  followPhase();
   sheets_ = new UninstallSheetPresenter(this, model_, services_.icons);
 }
 
@@ -38,31 +25,18 @@ AppsView::AppsView(std::shared_ptr<Model> model, ScreenServices services, models
 // user's answer to it.
 AppsView::~AppsView() { delete sheets_; }
 
-void AppsView::showPhase() {
-  const AppsPage page = appsPageOf(model_->phase());
-  setPageFor(int(page), [&] { return makePage(page); });
+QWidget* AppsView::makeStart() {
+  return makeScanIntro({"square.grid.2x2.fill"_symbol, QStringLiteral("Scan Apps"),
+                        QStringLiteral("Find apps you never open. Trash first, undo anytime."),
+                        scanIntroCaptionLook().lines(0).centred()},
+                       "appsIdle");
 }
 
-QWidget* AppsView::makePage(AppsPage page) {
-  switch (page) {
-    case AppsPage::start: {
-      auto* idle =
-          named(new ScanIntro({"square.grid.2x2.fill"_symbol, QStringLiteral("Scan Apps"),
-                               QStringLiteral("Find apps you never open. Trash first, undo anytime."),
-                               scanIntroCaptionLook().lines(0).centred()}),
-                "appsIdle");
-      connect(idle, &ScanIntro::scanClicked, this, modelCall(model_, [](Model& m) { m.scan(); }));
-      return idle;
-    }
-    case AppsPage::scanning:
-      return followScanProgress(new AppsScanningPage(model_->scanProgress()), model_);
-    case AppsPage::list:
-      break;
-  }
-  return makeList();
+QWidget* AppsView::makeScanning() {
+  return followScanProgress(new AppsScanningPage(model_->scanProgress()), model_);
 }
 
-AppsListPage* AppsView::makeList() {
+QWidget* AppsView::makeList() {
   auto* list = new AppsListPage(services_.icons, destructiveRed_, model_->sortOrder());
   connect(
       list, &AppsListPage::sortOrderChosen, this,

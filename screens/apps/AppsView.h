@@ -17,21 +17,14 @@
 #include "design/theme/Color.h"
 #include "models/Clock.h"
 #include "models/apps/AppsViewModel.h"
-#include "screens/common/layout/PageHost.h"
+#include "screens/common/ScanListScreen.h"
 #include "screens/common/services/ScreenServices.h"
 
 namespace tidewell::screens {
 
-class AppsListPage;
 class UninstallSheetPresenter;
 
-// The pages of the Apps section.
-enum class AppsPage { start, scanning, list };
-
-// The page a phase shows.
-AppsPage appsPageOf(models::AppsViewModel::Phase phase);
-
-class AppsView : public PageHost {
+class AppsView : public ScanListScreen<models::AppsViewModel> {
   Q_OBJECT
  public:
   // clock: "now" for the cards' ages, the model's own in tests.
@@ -44,11 +37,10 @@ class AppsView : public PageHost {
   UninstallSheetPresenter* sheets() const { return sheets_; }
 
  private:
-  void showPhase();
-  QWidget* makePage(AppsPage page);
-  AppsListPage* makeList();
+  QWidget* makeStart() override;
+  QWidget* makeScanning() override;
+  QWidget* makeList() override;
 
-  std::shared_ptr<models::AppsViewModel> model_;
   ScreenServices services_;
   models::Clock clock_;
   QColor destructiveRed_ = design::Color::destructiveRed();

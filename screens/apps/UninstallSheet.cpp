@@ -7,10 +7,8 @@
 #include "design/components/GhostPillButton.h"
 #include "design/components/GlowCard.h"
 #include "design/components/PillButton.h"
-#include "screens/apps/SheetPresentation.h"
 #include "screens/apps/UninstallItemRow.h"
 #include "screens/apps/UninstallSheetContent.h"
-#include "screens/common/ModelCall.h"
 #include "screens/common/ObjectNames.h"
 #include "screens/common/layout/ScrollColumn.h"
 #include "screens/common/views/AppIconView.h"
@@ -28,11 +26,6 @@ namespace {
 
 constexpr int kPadding = 20;
 constexpr int kSpacing = 16;
-
-std::optional<uint64_t> pendingId(const models::AppsViewModel& model) {
-  if (const auto& pending = model.pendingPlan()) return pending->id;
-  return std::nullopt;
-}
 
 QWidget* header(const UninstallSheetContent& content, const engine::UninstallPlan& plan,
                 std::shared_ptr<AppIconProvider> icons, const QColor& red) {
@@ -86,15 +79,9 @@ QWidget* itemList(const UninstallSheetContent& content) {
 
 }  // namespace
 
-UninstallSheet::UninstallSheet(models::PendingUninstall pending, std::shared_ptr<models::AppsViewModel> model,
-                               std::shared_ptr<AppIconProvider> icons, QWidget* parent, QColor destructiveRed)
-    : ModalDialog(parent),
-      pending_(std::move(pending)),
-      confirmPlan_(
-          modelCall(model, [id = pending_.id](models::AppsViewModel& m) { return m.confirmUninstall(id); })),
-      withdrawPlan_(modelCall(model, [id = pending_.id](models::AppsViewModel& m) {
-        if (dismissalClearsPending(id, pendingId(m))) m.setPendingPlan(std::nullopt);
-      })) {
+UninstallSheet::UninstallSheet(models::PendingUninstall pending, std::shared_ptr<AppIconProvider> icons,
+                               QWidget* parent, QColor destructiveRed)
+    : ModalDialog(parent), pending_(std::move(pending)) {
   setObjectName(QStringLiteral("uninstallSheet"));
   setFixedSize(kSize);
   const UninstallSheetContent content = uninstallSheetContent(pending_.plan);
@@ -139,7 +126,7 @@ void UninstallSheet::closeQuietly() {
 void UninstallSheet::done(int result) {
   if (closing_) return;
   closing_ = true;
-  if (result == QDialog::Rejected && !quiet_) withdrawPlan_();
+  if (result == QDialog::Rejected && !quiet_) Q_EMIT cancelled();
   ModalDialog::done(result);
 }
 
@@ -147,7 +134,7 @@ void UninstallSheet::confirm() {
   if (closing_) return;
   // The model withdraws the pending plan before it starts moving, which
   // closes this sheet; the outcome shows later in the screen's banner.
-  confirmPlan_();
+  Q_EMIT confirmed();
   done(QDialog::Accepted);
 }
 

@@ -3,8 +3,18 @@
 #include <QEvent>
 
 #include "screens/apps/SheetPresentation.h"
+#include "screens/common/ModelCall.h"
 
 namespace tidewell::screens {
+
+using Model = models::AppsViewModel;
+
+namespace {
+std::optional<uint64_t> pendingId(const Model& model) {
+  if (const auto& pending = model.pendingPlan()) return pending->id;
+  return std::nullopt;
+}
+}  // namespace
 
 UninstallSheetPresenter::UninstallSheetPresenter(QWidget* host, std::shared_ptr<models::AppsViewModel> model,
                                                  std::shared_ptr<AppIconProvider> icons)
@@ -33,9 +43,15 @@ void UninstallSheetPresenter::follow() {
   const SheetStep step = sheetStep(shownId(), pending ? std::optional<uint64_t>(pending->id) : std::nullopt);
   if (step.closeShown) closeShown();
   if (!step.openPending || !host_->isVisible()) return;
-  auto* sheet = new UninstallSheet(*pending, model_, icons_, host_);
+  auto* sheet = new UninstallSheet(*pending, icons_, host_);
   sheet_ = sheet;
   ++opened_;
+  const uint64_t id = pending->id;
+  connect(sheet, &UninstallSheet::confirmed, this,
+          modelCall(model_, [id](Model& m) { m.confirmUninstall(id); }));
+  connect(sheet, &UninstallSheet::cancelled, this, modelCall(model_, [id](Model& m) {
+            if (dismissalClearsPending(id, pendingId(m))) m.setPendingPlan(std::nullopt);
+          }));
   // However it ends, the sheet is forgotten and deleted once it is closed;
   // later, since it may be in the middle of its own button's click.
   connect(sheet, &QDialog::finished, this, [this, sheet] {

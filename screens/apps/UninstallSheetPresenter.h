@@ -9,13 +9,17 @@
 // away closes the sheet the same quiet way. A sheet opens only while the
 // host is on screen (a plan pending when the screen is built gets its
 // sheet when the screen is first shown), so it is modal to the right
-// window. GUI thread only.
+// window. It is the screen's part that holds the model for the sheet, which
+// holds none: a sheet's confirmed() confirms its plan, its cancelled()
+// withdraws the pending plan while it is the sheet's (dismissalClearsPending),
+// both reaching the model weakly. GUI thread only.
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
 #include <optional>
 
+#include "models/apps/AppsViewModel.h"
 #include "screens/apps/UninstallSheet.h"
 
 namespace tidewell::screens {

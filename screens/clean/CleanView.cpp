@@ -6,6 +6,7 @@
 #include "screens/clean/ReviewPage.h"
 #include "screens/clean/ScanPage.h"
 #include "screens/common/ModelCall.h"
+#include "screens/common/ScanProgress.h"
 
 namespace tidewell::screens {
 
@@ -19,7 +20,7 @@ ScanPageSnapshot scanSnapshot(const Model& model, const models::SettingsStore* s
           settings ? settings->totalFreedBytes() : 0};
 }
 
-ReviewSnapshot reviewSnapshot(const Model& model, const models::VolumeModel* volume) {
+ReviewSnapshot reviewSnapshot(const Model& model, int64_t freeBytes) {
   ReviewSnapshot snapshot;
   for (CleanupCategory category : model.categories())
     snapshot.categories.push_back({category, qsizetype(model.items(category).size()),
@@ -28,7 +29,7 @@ ReviewSnapshot reviewSnapshot(const Model& model, const models::VolumeModel* vol
   snapshot.selectedCount = qsizetype(model.selectedItems().size());
   snapshot.totalBytes = model.totalBytes();
   snapshot.selectedBytes = model.selectedBytes();
-  snapshot.freeBytes = volume ? volume->freeBytes() : 0;
+  snapshot.freeBytes = freeBytes;
   return snapshot;
 }
 
@@ -61,9 +62,10 @@ CleanPage cleanPageOf(Model::Phase phase) {
 
 ScanPage* makeScanPage(const std::shared_ptr<Model>& model,
                        const std::shared_ptr<models::SettingsStore>& settings) {
-  auto* page = new ScanPage(scanSnapshot(*model, settings.get()));
-  const auto refresh = [page, model, settings] { page->setSnapshot(scanSnapshot(*model, settings.get())); };
-  QObject::connect(model.get(), &Model::changed, page, refresh);
+  auto* page = followScanProgress(new ScanPage(scanSnapshot(*model, settings.get())), model);
+  const auto refresh =
+      modelCall(model, [page, settings](Model& m) { page->setSnapshot(scanSnapshot(m, settings.get())); });
+  QObject::connect(model.get(), &Model::phaseChanged, page, refresh);
   if (settings)
     QObject::connect(settings.get(), &models::SettingsStore::valueChanged, page,
                      [refresh](const QString& key) {
@@ -82,10 +84,11 @@ ReviewPage* makeReviewPage(const std::shared_ptr<Model>& model,
     return {modelRead<bool>(model, false, [id](Model& m) { return m.isSelected(id); }),
             modelCall<bool>(model, [id](Model& m, bool on) { m.setSelected(id, on); })};
   };
-  auto* page = new ReviewPage(reviewSnapshot(*model, volume.get()), model->items(), pickOf);
-  const auto refresh = [page, model, volume] {
-    page->setValues(reviewSnapshot(*model, volume.get()), model->items());
-  };
+  const auto freeBytes =
+      modelRead<int64_t>(volume, 0, [](const models::VolumeModel& v) { return v.freeBytes(); });
+  auto* page = new ReviewPage(reviewSnapshot(*model, freeBytes()), model->items(), pickOf);
+  const auto refresh = modelCall(
+      model, [page, freeBytes](Model& m) { page->setValues(reviewSnapshot(m, freeBytes()), m.items()); });
   QObject::connect(model.get(), &Model::changed, page, refresh);
   if (volume) QObject::connect(volume.get(), &models::VolumeModel::freeBytesChanged, page, refresh);
 
@@ -111,32 +114,28 @@ ReviewPage* makeReviewPage(const std::shared_ptr<Model>& model,
 CleanedPage* makeCleanedPage(const std::shared_ptr<Model>& model) {
   auto* page = new CleanedPage(cleanedSnapshot(*model), isIdle(*model));
   QObject::connect(model.get(), &Model::changed, page,
-                   [page, model] { page->setOutcome(cleanedSnapshot(*model), isIdle(*model)); });
+                   modelCall(model, [page](Model& m) { page->setOutcome(cleanedSnapshot(m), isIdle(m)); }));
   QObject::connect(page, &CleanedPage::doneClicked, page, modelCall(model, [](Model& m) { m.reset(); }));
   return page;
 }
 
 CleanView::CleanView(std::shared_ptr<Model> model, std::shared_ptr<models::SettingsStore> settings,
                      std::shared_ptr<models::VolumeModel> volume, QWidget* parent)
-    : PageHost(parent), model_(std::move(model)), settings_(std::move(settings)), volume_(std::move(volume)) {
+    : SectionScreen(std::move(model), parent), settings_(std::move(settings)), volume_(std::move(volume)) {
   setObjectName(QStringLiteral("cleanView"));
-  connect(model_.get(), &Model::phaseChanged, this, &CleanView::showPhase);
-  showPhase();
+  followPhase();
 }
 
-void CleanView::showPhase() {
-  const CleanPage page = cleanPageOf(model_->phase());
-  setPageFor(int(page), [&]() -> QWidget* {
-    switch (page) {
-      case CleanPage::start:
-        return makeScanPage(model_, settings_);
-      case CleanPage::review:
-        return makeReviewPage(model_, volume_);
-      case CleanPage::result:
-        break;
-    }
-    return makeCleanedPage(model_);
-  });
+QWidget* CleanView::makePage(CleanPage page) {
+  switch (page) {
+    case CleanPage::start:
+      return makeScanPage(model_, settings_);
+    case CleanPage::review:
+      return makeReviewPage(model_, volume_);
+    case CleanPage::result:
+      break;
+  }
+  return makeCleanedPage(model_);
 }
 
 }  // namespace tidewell::screens

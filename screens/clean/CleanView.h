@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "models/clean/CleanupViewModel.h"
-#include "screens/common/layout/PageHost.h"
+#include "screens/common/SectionScreen.h"
 
 namespace tidewell::models {
 class SettingsStore;
@@ -31,15 +31,17 @@ enum class CleanPage { start, review, result };
 CleanPage cleanPageOf(models::CleanupViewModel::Phase phase);
 
 // Each page as the screen shows it: made from the models' values, given
-// new ones as they change, its signals run the model's operations. The
-// settings and the volume model may be null (nothing freed, nothing free).
+// new ones as they change (the scan's progress by followScanProgress), its
+// signals run the model's operations; it reaches the models weakly
+// (modelCall, modelRead). The settings and the volume model may be null
+// (nothing freed, nothing free).
 ScanPage* makeScanPage(const std::shared_ptr<models::CleanupViewModel>& model,
                        const std::shared_ptr<models::SettingsStore>& settings);
 ReviewPage* makeReviewPage(const std::shared_ptr<models::CleanupViewModel>& model,
                            const std::shared_ptr<models::VolumeModel>& volume);
 CleanedPage* makeCleanedPage(const std::shared_ptr<models::CleanupViewModel>& model);
 
-class CleanView : public PageHost {
+class CleanView : public SectionScreen<models::CleanupViewModel, cleanPageOf> {
   Q_OBJECT
  public:
   CleanView(std::shared_ptr<models::CleanupViewModel> model, std::shared_ptr<models::SettingsStore> settings,
@@ -49,9 +51,8 @@ class CleanView : public PageHost {
   // "cleanedPage".
 
  private:
-  void showPhase();
+  QWidget* makePage(CleanPage page) override;
 
-  std::shared_ptr<models::CleanupViewModel> model_;
   std::shared_ptr<models::SettingsStore> settings_;
   std::shared_ptr<models::VolumeModel> volume_;
 };

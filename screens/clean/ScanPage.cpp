@@ -40,7 +40,14 @@ ScanPage::ScanPage(const ScanPageSnapshot& snapshot, QWidget* parent)
   setSnapshot(snapshot);
 }
 
+void ScanPage::setProgress(double progress) {
+  ScanPageSnapshot snapshot = snapshot_;
+  snapshot.scanProgress = progress;
+  setSnapshot(snapshot);
+}
+
 void ScanPage::setSnapshot(const ScanPageSnapshot& snapshot) {
+  snapshot_ = snapshot;
   const ScanPageContent content = scanPageContent(snapshot);
   // The button that started the scan goes: the Clean screen hands the
   // focus on to what the ring reads, and the review takes it from there.

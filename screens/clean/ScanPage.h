@@ -5,8 +5,9 @@
 // under it, and, once something was cleaned, the running total won back.
 //
 // It shows the snapshot it is given (the Clean screen hands it a new one
-// whenever the model or the "totalFreedBytes" setting changes); its button
-// reports scanClicked() and changes nothing else. Children: "scanButton",
+// whenever the model's phase or the "totalFreedBytes" setting changes) and
+// the scan's progress it is told (setProgress, see followScanProgress); its
+// button reports scanClicked() and changes nothing else. Children: "scanButton",
 // "scanRing", "tagline", "freedLine". GUI thread only.
 
 #include <QWidget>
@@ -29,6 +30,8 @@ class ScanPage : public QWidget {
   explicit ScanPage(const ScanPageSnapshot& snapshot, QWidget* parent = nullptr);
 
   void setSnapshot(const ScanPageSnapshot& snapshot);
+  // The scan's fraction done, 0 to 1.
+  void setProgress(double progress);
 
  Q_SIGNALS:
   void scanClicked();
@@ -38,6 +41,7 @@ class ScanPage : public QWidget {
   PercentRing* ring_;
   TextLabel* tagline_;
   AccentFigure* freed_;
+  ScanPageSnapshot snapshot_;
 };
 
 }  // namespace tidewell::screens

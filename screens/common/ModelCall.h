@@ -1,9 +1,10 @@
 #pragma once
 // How a control reaches its model: a closure holding the model weakly.
-// modelCall starts an operation: while the model lives, it calls
-// call(model, args...) and drops what that returns (an operation's task
-// runs to its end by itself, so the control returns at once). modelRead
-// asks a question: read(model, args...) while the model lives, else gone.
+// modelCall starts an operation, or hands a page the model's values: while
+// the model lives, it calls call(model, args...) and drops what that
+// returns (an operation's task runs to its end by itself, so the control
+// returns at once). modelRead asks a question: read(model, args...) while
+// the model lives, else gone.
 // The arguments are those of the signal or callback the closure answers
 // (modelCall<const Item&>(model, ...) for a row's "trash this item").
 // GUI thread only.

@@ -1,6 +1,7 @@
 #pragma once
-// How a scanning page follows its model's scan, one way for every section:
-// the page is made with the progress the scan has reached and has
+// How a scanning page follows its model's scan, one way for every section
+// whose scanning page shows how far it is (Clean, Apps, Deep Scan, Dev
+// Mode): the page is made with the progress the scan has reached and has
 // setProgress(fraction); the screen that makes it calls
 // followScanProgress, so the page is told of every change of the model's
 // scanProgress() while it lives (it is the connection's context object).

@@ -90,7 +90,9 @@ BigItemCard::BigItemCard(engine::BigItem item, std::shared_ptr<platform::Clipboa
             "revealButton");
   reveal->setToolTip(revealHelp());
   stretchAcross(reveal);
-  connect(reveal, &QAbstractButton::clicked, this, &BigItemCard::revealRequested);
+  // Copies: a request may remove the card.
+  connect(reveal, &QAbstractButton::clicked, this,
+          [this] { Q_EMIT revealRequested(engine::BigItem(item_)); });
 
   auto* actions = new QHBoxLayout;
   actions->setContentsMargins(0, 0, 0, 0);
@@ -108,7 +110,8 @@ BigItemCard::BigItemCard(engine::BigItem item, std::shared_ptr<platform::Clipboa
   if (offered.trash) {
     auto* trash = named(new TrashPillButton(this), "trashButton");
     trash->setToolTip(trashHelp(item_.name));
-    connect(trash, &QAbstractButton::clicked, this, &BigItemCard::trashRequested);
+    connect(trash, &QAbstractButton::clicked, this,
+            [this] { Q_EMIT trashRequested(engine::BigItem(item_)); });
     actions->addWidget(trash, 0);
   }
 

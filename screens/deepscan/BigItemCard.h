@@ -3,9 +3,10 @@
 // its name, where it lies, its size and a sentence about it, with the
 // actions it allows (Reveal; the trash button unless it is a container
 // disk; Copy command for a container disk with a reclaim command). The card
-// never reads a model: Reveal and trash report revealRequested() and
-// trashRequested(), and Copy command writes the command to the clipboard itself, then reads
-// "Copied" until the delay it was given has passed (two seconds).
+// never reads a model: Reveal and trash report revealRequested(item) and
+// trashRequested(item) with the item it shows, and Copy command writes the
+// command to the clipboard itself, then reads "Copied" until the delay it
+// was given has passed (two seconds).
 //
 // Named "bigItemCard", keyed by the item's id; its parts are "cardBadge",
 // "cardName", "cardLocation", "cardSize", "cardNote", "cardTile" and the
@@ -47,8 +48,8 @@ class BigItemCard : public Surface {
   const engine::BigItem& item() const { return item_; }
   bool isCopied() const { return copied_; }
  Q_SIGNALS:
-  void revealRequested();
-  void trashRequested();
+  void revealRequested(const engine::BigItem& item);
+  void trashRequested(const engine::BigItem& item);
 
  protected:
   void paintBackground(QPainter& painter, const QRectF& rect) override;

@@ -20,9 +20,7 @@ void BucketColumn::setRows(const std::vector<RiskRowValues>& rows) {
       rows, [](const RiskRowValues& values) { return rawValue(values.bucket); },
       [this](const RiskRowValues& values) {
         auto* row = new RiskRow(values, content());
-        // The row is kept per bucket: its bucket never changes.
-        connect(row, &RiskRow::viewRequested, this,
-                [this, bucket = values.bucket] { Q_EMIT picked(bucket); });
+        connect(row, &RiskRow::viewRequested, this, &BucketColumn::picked);
         return row;
       },
       [](RiskRow* row, const RiskRowValues& values) { row->setValues(values); });

@@ -100,26 +100,12 @@ void BucketDetailPane::setBucket(RiskBucket bucket, const std::vector<engine::Bi
       items, [](const engine::BigItem& item) { return item.id; },
       [&](const engine::BigItem& item) {
         auto* card = new BigItemCard(item, clipboard_, copyDelay_, grid_);
-        connect(card, &BigItemCard::revealRequested, this,
-                [this, card] { report(card, &BucketDetailPane::revealRequested); });
-        connect(card, &BigItemCard::trashRequested, this,
-                [this, card] { report(card, &BucketDetailPane::trashRequested); });
+        connect(card, &BigItemCard::revealRequested, this, &BucketDetailPane::revealRequested);
+        connect(card, &BigItemCard::trashRequested, this, &BucketDetailPane::trashRequested);
         return card;
       },
       [](BigItemCard*, const engine::BigItem&) {});
-  shownItems_.clear();
-  for (qsizetype i = 0; i < cards.size(); ++i)
-    shownItems_.emplace(cards[i], items[static_cast<std::size_t>(i)]);
   grid_->setCells(QList<QWidget*>(cards.begin(), cards.end()));
-}
-
-void BucketDetailPane::report(const BigItemCard* card,
-                              void (BucketDetailPane::*signal)(const engine::BigItem&)) {
-  const auto found = shownItems_.find(card);
-  if (found == shownItems_.end()) return;
-  // A copy: the request may lead to the card's removal.
-  const engine::BigItem item = found->second;
-  Q_EMIT(this->*signal)(item);
 }
 
 void BucketDetailPane::showBanner(const std::optional<engine::TrashOutcome>& lastResult) {

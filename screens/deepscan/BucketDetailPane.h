@@ -2,14 +2,13 @@
 // The detail of the shown Deep Scan bucket: its heading (tint dot, title,
 // "count · size"), its sentence, the banner of the last trash while there
 // is one, and a scrolling grid of one BigItemCard per item, in the
-// bucket's order. Cards are kept per item across updates. A card's buttons
-// report revealRequested(item) and trashRequested(item), the banner's
-// close button resultDismissed(). Named "detailPane"; its parts are
+// bucket's order. Cards are kept per item across updates. A card's
+// revealRequested(item) and trashRequested(item) pass on as the pane's, the
+// banner's close button reports resultDismissed(). Named "detailPane"; its parts are
 // "detailTitle", "detailCount", "detailDescription", "resultBanner" and
 // "bucketGrid". GUI thread only.
 
 #include <QWidget>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -44,8 +43,6 @@ class BucketDetailPane : public QWidget {
 
  private:
   void showBanner(const std::optional<engine::TrashOutcome>& lastResult);
-  // Emits signal with the item card shows now, if it still shows one.
-  void report(const BigItemCard* card, void (BucketDetailPane::*signal)(const engine::BigItem&));
 
   std::shared_ptr<platform::Clipboard> clipboard_;
   DelayedCall copyDelay_;
@@ -57,8 +54,6 @@ class BucketDetailPane : public QWidget {
   MessageBanner* banner_;
   AdaptiveGrid* grid_;
   KeyedWidgets<BigItemCard, std::string> cards_;
-  // The latest item of each card kept, for what its buttons report.
-  std::map<const BigItemCard*, engine::BigItem> shownItems_;
 };
 
 }  // namespace tidewell::screens

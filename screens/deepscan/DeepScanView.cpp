@@ -15,20 +15,17 @@ namespace tidewell::screens {
 
 using namespace design::literals;
 using Model = models::DeepScanViewModel;
-using Phase = Model::Phase;
 
 DeepScanView::DeepScanView(std::shared_ptr<Model> model, ScreenServices services, DelayedCall copyDelay,
                            QWidget* parent)
-    : PageHost(parent),
-      model_(std::move(model)),
+    : ScanListScreen(std::move(model), parent),
       services_(std::move(services)),
       copyDelay_(std::move(copyDelay)) {
   named(this, "deepScanView");
   auto* m = model_.get();
-  connect(m, &Model::phaseChanged, this, &DeepScanView::showPhase);
   connect(m, &Model::itemsChanged, this, &DeepScanView::refreshList);
   connect(m, &Model::lastResultChanged, this, &DeepScanView::refreshList);
-  showPhase();
+  followPhase();
 }
 
 TrashQuestion* DeepScanView::trashQuestion() const { return question_.data(); }
@@ -72,43 +69,22 @@ void DeepScanView::askToTrash(const engine::BigItem& item) {
   question->open();
 }
 
-DeepScanPage deepScanPageOf(Phase phase) {
-  switch (phase) {
-    case Phase::idle:
-      return DeepScanPage::start;
-    case Phase::scanning:
-      return DeepScanPage::scanning;
-    case Phase::list:
-      break;
-  }
-  return DeepScanPage::list;
+// The model announces every write, an unchanged phase included.
+void DeepScanView::phaseShown(ScanListPage, bool) { refreshList(); }
+
+QWidget* DeepScanView::makeStart() {
+  return makeScanIntro({"scope"_symbol, QStringLiteral("Deep Scan"),
+                        QStringLiteral("Finds what's actually big. Green is safe, red is your stuff.")},
+                       "deepScanStart");
 }
 
-void DeepScanView::showPhase() {
-  const DeepScanPage page = deepScanPageOf(model_->phase());
-  // The model announces every write, an unchanged phase included.
-  setPageFor(int(page), [&] { return makePage(page); });
-  refreshList();
+QWidget* DeepScanView::makeScanning() {
+  return followScanProgress(new DeepScanScanningPage(model_->scanProgress()), model_);
 }
 
-QWidget* DeepScanView::makePage(DeepScanPage page) {
-  const auto scan = modelCall(model_, [](Model& m) { m.scan(); });
-  switch (page) {
-    case DeepScanPage::start: {
-      auto* start = named(
-          new ScanIntro({"scope"_symbol, QStringLiteral("Deep Scan"),
-                         QStringLiteral("Finds what's actually big. Green is safe, red is your stuff.")}),
-          "deepScanStart");
-      connect(start, &ScanIntro::scanClicked, this, scan);
-      return start;
-    }
-    case DeepScanPage::scanning:
-      return followScanProgress(new DeepScanScanningPage(model_->scanProgress()), model_);
-    case DeepScanPage::list:
-      break;
-  }
+QWidget* DeepScanView::makeList() {
   auto* list = new DeepScanListPage(services_.clipboard, copyDelay_);
-  connect(list, &DeepScanListPage::rescanClicked, this, scan);
+  connect(list, &DeepScanListPage::rescanClicked, this, modelCall(model_, [](Model& m) { m.scan(); }));
   connect(list, &DeepScanListPage::bucketPicked, this, &DeepScanView::pickBucket);
   connect(list, &DeepScanListPage::revealRequested, this, &DeepScanView::reveal);
   connect(list, &DeepScanListPage::trashRequested, this, &DeepScanView::requestTrash);

@@ -16,7 +16,7 @@
 
 #include "engine/deepscan/BigItem.h"
 #include "models/deepscan/DeepScanViewModel.h"
-#include "screens/common/layout/PageHost.h"
+#include "screens/common/ScanListScreen.h"
 #include "screens/common/services/ScreenServices.h"
 #include "screens/deepscan/BigItemCard.h"
 #include "screens/deepscan/RiskBucket.h"
@@ -25,13 +25,7 @@ namespace tidewell::screens {
 
 class TrashQuestion;
 
-// The pages of the Deep Scan section.
-enum class DeepScanPage { start, scanning, list };
-
-// The page a phase shows.
-DeepScanPage deepScanPageOf(models::DeepScanViewModel::Phase phase);
-
-class DeepScanView : public PageHost {
+class DeepScanView : public ScanListScreen<models::DeepScanViewModel> {
   Q_OBJECT
  public:
   DeepScanView(std::shared_ptr<models::DeepScanViewModel> model, ScreenServices services,
@@ -55,12 +49,13 @@ class DeepScanView : public PageHost {
   TrashQuestion* trashQuestion() const;
 
  private:
-  void showPhase();
-  QWidget* makePage(DeepScanPage page);
+  QWidget* makeStart() override;
+  QWidget* makeScanning() override;
+  QWidget* makeList() override;
+  void phaseShown(ScanListPage page, bool replaced) override;
   void refreshList();
   void askToTrash(const engine::BigItem& item);
 
-  std::shared_ptr<models::DeepScanViewModel> model_;
   ScreenServices services_;
   DelayedCall copyDelay_;
   std::optional<RiskBucket> viewingBucket_;

@@ -74,7 +74,7 @@ RiskRow::RiskRow(RiskRowValues values, QWidget* parent)
   row->addWidget(chevron_, 0, Qt::AlignVCenter);
 
   connect(this, &Surface::hoverChanged, this, [this] { restyle(); });
-  connect(this, &Surface::clicked, this, &RiskRow::viewRequested);
+  connect(this, &Surface::clicked, this, [this] { Q_EMIT viewRequested(values_.bucket); });
   // A tab of the bucket column: selected while its detail is shown.
   design::AccessibleTraits& traits = design::accessibleTraits(this);
   traits.role = QAccessible::PageTab;

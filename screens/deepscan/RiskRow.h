@@ -1,7 +1,7 @@
 #pragma once
 // One line of the Deep Scan bucket column: the bucket's round badge, its
 // title over the "count · size" line, and a chevron. A click anywhere on
-// it reports viewRequested(); it never reads a model. Named "riskRow", keyed
+// it reports viewRequested(bucket); it never reads a model. Named "riskRow", keyed
 // by the bucket's raw value; its texts are "riskRowTitle" and
 // "riskRowCount". GUI thread only.
 
@@ -35,7 +35,7 @@ class RiskRow : public Surface {
   void setValues(const RiskRowValues& values);
 
  Q_SIGNALS:
-  void viewRequested();
+  void viewRequested(RiskBucket bucket);
 
  protected:
   // Only the rounded shape takes the click, not the corners outside it.

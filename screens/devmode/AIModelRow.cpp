@@ -42,7 +42,9 @@ AIModelRow::AIModelRow(const engine::AIModelStore& store, QWidget* parent) : Sur
   row->addWidget(size_, 0, Qt::AlignVCenter);
   row->addWidget(reveal_, 0, Qt::AlignVCenter);
 
-  connect(reveal_, &QAbstractButton::clicked, this, &AIModelRow::revealRequested);
+  // A copy: the request may remove the row.
+  connect(reveal_, &QAbstractButton::clicked, this,
+          [this] { Q_EMIT revealRequested(engine::AIModelStore(store_)); });
   setStore(store);
 }
 

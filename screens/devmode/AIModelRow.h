@@ -2,7 +2,7 @@
 // One large AI model folder of the Dev Mode detail: the cube, the tool's
 // name over its note (two lines at most), the size and "Reveal". Stores
 // are shown only, never picked or cleaned: the row's one action is
-// "Reveal", which reports revealRequested(). GUI thread only.
+// "Reveal", which reports revealRequested(store). GUI thread only.
 
 #include "engine/clean/AIModelStore.h"
 #include "screens/common/layout/Surface.h"
@@ -25,7 +25,8 @@ class AIModelRow : public Surface {
   design::GhostPillButton* revealButton() const { return reveal_; }
 
  Q_SIGNALS:
-  void revealRequested();
+  // store: the row's latest.
+  void revealRequested(const engine::AIModelStore& store);
 
  private:
   engine::AIModelStore store_;

@@ -105,11 +105,7 @@ void DevModeGroupDetail::setGroup(const RailGroup& group, int64_t groupBytes,
              stores, [](const auto&store) { return store.id; },
              [this](const auto&store) {
                auto* row = new AIModelRow(store);
-               connect(row, &AIModelRow::revealRequested, this, [this, row] {
-                 // A copy of the row's latest store: the request may remove the row.
-                 const engine::AIModelStore shown = row->store();
-                 Q_EMIT revealRequested(shown);
-               });
+               connect(row, &AIModelRow::revealRequested, this, &DevModeGroupDetail::revealRequested);
                return row;
              },
              [](AIModelRow*row, const auto&store) { row->setStore(store); }))

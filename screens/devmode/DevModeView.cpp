@@ -33,11 +33,10 @@ DevModePage devModePageOf(Phase phase) {
 }
 
 DevModeView::DevModeView(std::shared_ptr<DevModeViewModel> model, ScreenServices services, QWidget* parent)
-    : PageHost(parent), model_(std::move(model)), services_(std::move(services)) {
+    : SectionScreen(std::move(model), parent), services_(std::move(services)) {
   setObjectName(QStringLiteral("devModeView"));
-  connect(model_.get(), &DevModeViewModel::phaseChanged, this, &DevModeView::showPhase);
   connect(model_.get(), &DevModeViewModel::changed, this, &DevModeView::refreshPage);
-  showPhase();
+  followPhase();
 }
 
 std::vector<RailGroup> DevModeView::railGroups() const {
@@ -61,11 +60,7 @@ void DevModeView::view(const std::string& groupId) {
   refreshPage();
 }
 
-void DevModeView::showPhase() {
-  const DevModePage page = devModePageOf(model_->phase());
-  setPageFor(int(page), [&] { return makePage(page); });
-  refreshPage();
-}
+void DevModeView::phaseShown(DevModePage, bool) { refreshPage(); }
 
 void DevModeView::refreshPage() {
   if (auto* review = qobject_cast<DevModeReviewPage*>(page())) {
@@ -78,18 +73,14 @@ void DevModeView::refreshPage() {
 
 QWidget* DevModeView::makePage(DevModePage page) {
   switch (page) {
-    case DevModePage::start: {
-      auto* start = named(
-          new ScanIntro(
-              {"hammer.fill"_symbol, QStringLiteral("Scan Dev & AI"),
-               QStringLiteral("Every build, install and prompt leaves artifacts behind. Tidewell Mac "
-                              "clears only what your tools can rebuild on their own."),
-               textLook(12.5, design::FontWeight::Regular, design::Color::secondaryText()).lines(0).centred(),
-               QStringLiteral("Dev tools and AI apps quietly hoard tens of gigabytes.")}),
+    case DevModePage::start:
+      return makeScanIntro(
+          {"hammer.fill"_symbol, QStringLiteral("Scan Dev & AI"),
+           QStringLiteral("Every build, install and prompt leaves artifacts behind. Tidewell Mac "
+                          "clears only what your tools can rebuild on their own."),
+           textLook(12.5, design::FontWeight::Regular, design::Color::secondaryText()).lines(0).centred(),
+           QStringLiteral("Dev tools and AI apps quietly hoard tens of gigabytes.")},
           "idleView");
-      connect(start, &ScanIntro::scanClicked, this, modelCall(model_, [](Model& m) { m.scan(); }));
-      return start;
-    }
     case DevModePage::scanning:
       return followScanProgress(new DevModeScanningPage(model_->scanProgress()), model_);
     case DevModePage::review:

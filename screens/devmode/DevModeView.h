@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "models/devmode/DevModeViewModel.h"
-#include "screens/common/layout/PageHost.h"
+#include "screens/common/SectionScreen.h"
 #include "screens/common/services/ScreenServices.h"
 #include "screens/devmode/DevModeRail.h"
 
@@ -34,7 +34,7 @@ enum class DevModePage { start, scanning, review, results };
 // The page a phase shows: the results while cleaning and when done.
 DevModePage devModePageOf(models::DevModeViewModel::Phase phase);
 
-class DevModeView : public PageHost {
+class DevModeView : public SectionScreen<models::DevModeViewModel, devModePageOf> {
   Q_OBJECT
  public:
   using RailGroup = screens::RailGroup;
@@ -54,15 +54,14 @@ class DevModeView : public PageHost {
   // "reviewView" or "resultsView" (cleaning and done).
 
  private:
-  void showPhase();
-  QWidget* makePage(DevModePage page);
+  QWidget* makePage(DevModePage page) override;
+  void phaseShown(DevModePage page, bool replaced) override;
   DevModeReviewPage* makeReview();
   // Hands the review or the results the model's values now.
   void refreshPage();
   // The ids of the group viewed now (empty when none is).
   std::set<std::string> viewedIDs() const;
 
-  std::shared_ptr<models::DevModeViewModel> model_;
   ScreenServices services_;
   std::optional<std::string> viewing_;
 };

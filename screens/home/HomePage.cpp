@@ -46,8 +46,8 @@ void HomePage::setHome(const HomeSnapshot& home) {
   hero_->setHome(home);
   banner_->setVisible(showsAccessBanner(home));
   grid_->setHome(home);
-  reminder_->setTexts(lastCleanupText(home.lastCleanupAt, home.now),
-                      scanReminderText(home.lastCleanupAt, home.now));
+  reminder_->setContent(lastCleanupText(home.lastCleanupAt, home.now),
+                        scanReminderText(home.lastCleanupAt, home.now));
 }
 
 }  // namespace tidewell::screens

@@ -41,7 +41,9 @@ HomePage* makeHomePage(const HomeModels& models, const models::Clock& clock) {
 SmartScanPage* makeSmartScanPage(const std::shared_ptr<Controller>& controller, const models::Clock& clock) {
   auto* page = new SmartScanPage(smartScanSnapshot(*controller, clock.now()));
   QObject::connect(controller.get(), &models::FeatureModel::changed, page,
-                   [page, controller, clock] { page->setScan(smartScanSnapshot(*controller, clock.now())); });
+                   modelCall(controller, [page, clock](Controller& c) {
+                     page->setScan(smartScanSnapshot(c, clock.now()));
+                   }));
   // "Stop": the controller abandons the run and finishes; the done block's
   // entrance is the page's part of the change.
   QObject::connect(page, &SmartScanPage::stopClicked, page, modelCall(controller, [](Controller& c) {
@@ -55,26 +57,24 @@ SmartScanPage* makeSmartScanPage(const std::shared_ptr<Controller>& controller, 
 }
 
 HomeView::HomeView(HomeModels models, models::Clock clock, QWidget* parent)
-    : PageHost(parent), models_(std::move(models)), clock_(std::move(clock)) {
+    : SectionScreen(models.smartScan, parent), models_(std::move(models)), clock_(std::move(clock)) {
   setObjectName(QStringLiteral("homeView"));
-  connect(models_.smartScan.get(), &Controller::phaseChanged, this, &HomeView::showPage);
-  showPage();
+  followPhase();
 }
 
-void HomeView::showPage() {
-  const HomeViewPage shown = homeViewPageOf(models_.smartScan->phase());
-  const QWidget* before = page();
-  setPageFor(int(shown), [&]() -> QWidget* {
-    if (shown == HomeViewPage::smartScan) {
-      auto* scan = makeSmartScanPage(models_.smartScan, clock_);
-      connect(scan, &SmartScanPage::toolRequested, this, &HomeView::toolRequested);
-      return scan;
-    }
-    auto* home = makeHomePage(models_, clock_);
-    connect(home, &HomePage::toolRequested, this, &HomeView::toolRequested);
-    return home;
-  });
-  if (before && page() != before)
+QWidget* HomeView::makePage(HomeViewPage page) {
+  if (page == HomeViewPage::smartScan) {
+    auto* scan = makeSmartScanPage(models_.smartScan, clock_);
+    connect(scan, &SmartScanPage::toolRequested, this, &HomeView::toolRequested);
+    return scan;
+  }
+  auto* home = makeHomePage(models_, clock_);
+  connect(home, &HomePage::toolRequested, this, &HomeView::toolRequested);
+  return home;
+}
+
+void HomeView::phaseShown(HomeViewPage shown, bool replaced) {
+  if (replaced)
     Entrance::play(page(), shown == HomeViewPage::smartScan ? kSmartScanChangeSeconds : kHomeReturnSeconds);
 }
 

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "models/Clock.h"
-#include "screens/common/layout/PageHost.h"
+#include "screens/common/SectionScreen.h"
 #include "screens/home/HomeModels.h"
 #include "screens/smartscan/ScanTool.h"
 
@@ -38,7 +38,7 @@ HomePage* makeHomePage(const HomeModels& models, const models::Clock& clock);
 SmartScanPage* makeSmartScanPage(const std::shared_ptr<models::SmartScanController>& controller,
                                  const models::Clock& clock);
 
-class HomeView : public PageHost {
+class HomeView : public SectionScreen<models::SmartScanController, homeViewPageOf> {
   Q_OBJECT
  public:
   explicit HomeView(HomeModels models, models::Clock clock = models::Clock::system(),
@@ -51,7 +51,8 @@ class HomeView : public PageHost {
   void toolRequested(tidewell::screens::ScanTool tool);
 
  private:
-  void showPage();
+  QWidget* makePage(HomeViewPage page) override;
+  void phaseShown(HomeViewPage shown, bool replaced) override;
 
   HomeModels models_;
   models::Clock clock_;

@@ -35,10 +35,10 @@ ReminderCard::ReminderCard(QWidget* parent)
   row->addWidget(reminder_, 0, Qt::AlignVCenter);
   row->addSpacing(8);
   row->addStretch(1);
-  setContent(content);
+  GlowCard::setContent(content);
 }
 
-void ReminderCard::setTexts(const QString& lastCleanup, const QString& reminder) {
+void ReminderCard::setContent(const QString& lastCleanup, const QString& reminder) {
   lastCleanup_->setText(lastCleanup);
   reminder_->setText(reminder);
 }

@@ -14,7 +14,9 @@ class ReminderCard : public design::GlowCard {
  public:
   explicit ReminderCard(QWidget* parent = nullptr);
 
-  void setTexts(const QString& lastCleanup, const QString& reminder);
+  // The row's two texts (it hides GlowCard::setContent, whose inner
+  // widget the card sets once itself).
+  void setContent(const QString& lastCleanup, const QString& reminder);
 
  private:
   TextLabel* lastCleanup_;

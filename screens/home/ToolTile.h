@@ -3,7 +3,7 @@
 // tile with the tool's symbol, the title, a two-line subtitle (two lines
 // always reserved, so the tiles line up) and a status strip with the live
 // status line ("tileStatus", shrinking to 0.7 of its size to fit) and a
-// chevron. A click anywhere reports tapped(). Named "toolTile" with the
+// chevron. A click anywhere reports tapped(tool). Named "toolTile" with the
 // tool's title as key. GUI thread only.
 
 #include "design/components/GlowCard.h"
@@ -23,7 +23,7 @@ class ToolTile : public design::GlowCard {
   void setStatus(const QString& status);
 
  Q_SIGNALS:
-  void tapped();
+  void tapped(ScanTool tool);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

@@ -54,7 +54,9 @@ AppMemoryRow::AppMemoryRow(engine::RunningApp app, int64_t maxBytes, bool isBusy
                      "footprint");
   footprint_->setFixedWidth(kFootprintWidth);
   quitButton_ = named(new design::GhostPillButton({QStringLiteral("Quit"), std::nullopt}), "quitButton");
-  connect(quitButton_, &QAbstractButton::clicked, this, &AppMemoryRow::quitRequested);
+  // A copy: the request may remove the row.
+  connect(quitButton_, &QAbstractButton::clicked, this,
+          [this] { Q_EMIT quitRequested(engine::RunningApp(app_)); });
   spinnerSlot_ = named(new QWidget, "quitSpinner");
   spinnerSlot_->setFixedWidth(kSpinnerWidth);
   auto* spinnerBox = new QHBoxLayout(spinnerSlot_);

@@ -3,7 +3,7 @@
 // and name, a bar comparing its footprint with the largest in the list, the
 // footprint ("—" when unreadable), and "Quit", which becomes a small
 // spinner while the application is being asked to quit. Built by the screen
-// from plain values; "Quit" reports quitRequested() and the row changes
+// from plain values; "Quit" reports quitRequested(app) and the row changes
 // nothing itself. Hovering tints the border in the accent. GUI thread
 // only.
 
@@ -41,7 +41,8 @@ class AppMemoryRow : public Surface {
   double barFraction() const;
 
  Q_SIGNALS:
-  void quitRequested();
+  // app: the row's latest values.
+  void quitRequested(const engine::RunningApp& app);
 
  private:
   void showValues();

@@ -55,7 +55,9 @@ LoginItemRow::LoginItemRow(engine::LoginItem item, QWidget* parent)
       named(new Badge(scope, BadgeLook{10, secondaryText(), design::Color::white(0.08), 7, 2}), "scopeChip");
   auto* revealButton =
       named(new design::GhostPillButton({QStringLiteral("Reveal"), std::nullopt}), "revealButton");
-  connect(revealButton, &QAbstractButton::clicked, this, &LoginItemRow::revealRequested);
+  // A copy: the request may remove the row.
+  connect(revealButton, &QAbstractButton::clicked, this,
+          [this] { Q_EMIT revealRequested(engine::LoginItem(item_)); });
 
   row->addWidget(symbol, 0, Qt::AlignVCenter);
   row->addWidget(texts, 1, Qt::AlignVCenter);

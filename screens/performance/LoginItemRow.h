@@ -1,7 +1,7 @@
 #pragma once
 // One line of the Performance screen's startup list: a symbol for the
 // item's scope, its label over its program, a chip with the scope, and
-// "Reveal", which reports revealRequested(). No state of its own and no
+// "Reveal", which reports revealRequested(item). No state of its own and no
 // hover. GUI thread only.
 
 #include "engine/performance/LoginItem.h"
@@ -17,7 +17,7 @@ class LoginItemRow : public Surface {
   const engine::LoginItem& item() const { return item_; }
 
  Q_SIGNALS:
-  void revealRequested();
+  void revealRequested(const engine::LoginItem& item);
 
  private:
   engine::LoginItem item_;

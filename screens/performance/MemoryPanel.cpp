@@ -100,11 +100,7 @@ void MemoryPanel::setValues(const MemoryPanelValues& values) {
       values.apps, [](const engine::RunningApp& app) { return app.id; },
       [&](const engine::RunningApp& app) {
         auto* row = new AppMemoryRow(app, maxBytes, isQuitting(values.busyPID, app.id), icons_);
-        connect(row, &AppMemoryRow::quitRequested, this, [this, row] {
-          // A copy of the row's latest values: the request may remove the row.
-          const engine::RunningApp shown = row->app();
-          Q_EMIT quitRequested(shown);
-        });
+        connect(row, &AppMemoryRow::quitRequested, this, &MemoryPanel::quitRequested);
         return row;
       },
       [&](AppMemoryRow* row, const engine::RunningApp& app) {

@@ -36,51 +36,22 @@ QWidget* scanningPage() {
 
 PerformanceView::PerformanceView(std::shared_ptr<Model> model, ScreenServices services,
                                  QString loginItemsFolder, QWidget* parent)
-    : PageHost(parent),
-      model_(std::move(model)),
+    : ScanListScreen(std::move(model), parent),
       services_(std::move(services)),
       loginItemsFolder_(std::move(loginItemsFolder)) {
   setObjectName(QStringLiteral("performanceView"));
-  connect(model_.get(), &Model::phaseChanged, this, &PerformanceView::showPhase);
-  showPhase();
+  followPhase();
 }
 
-PerformancePage performancePageOf(Model::Phase phase) {
-  switch (phase) {
-    case Model::Phase::idle:
-      return PerformancePage::start;
-    case Model::Phase::scanning:
-      return PerformancePage::scanning;
-    case Model::Phase::list:
-      break;
-  }
-  return PerformancePage::list;
+QWidget* PerformanceView::makeStart() {
+  return makeScanIntro({"speedometer"_symbol, QStringLiteral("Check Performance"),
+                        QStringLiteral("See what's using memory and what starts at login.")},
+                       "performanceIntro");
 }
 
-void PerformanceView::showPhase() {
-  const PerformancePage page = performancePageOf(model_->phase());
-  setPageFor(int(page), [&] { return makePage(page); });
-}
+QWidget* PerformanceView::makeScanning() { return named(scanningPage(), "performanceScanning"); }
 
-QWidget* PerformanceView::makePage(PerformancePage page) {
-  switch (page) {
-    case PerformancePage::start: {
-      auto* intro =
-          named(new ScanIntro({"speedometer"_symbol, QStringLiteral("Check Performance"),
-                               QStringLiteral("See what's using memory and what starts at login.")}),
-                "performanceIntro");
-      connect(intro, &ScanIntro::scanClicked, this, modelCall(model_, [](Model& m) { m.scan(); }));
-      return intro;
-    }
-    case PerformancePage::scanning:
-      return named(scanningPage(), "performanceScanning");
-    case PerformancePage::list:
-      break;
-  }
-  return makeList();
-}
-
-PerformanceListPage* PerformanceView::makeList() {
+QWidget* PerformanceView::makeList() {
   auto* list = new PerformanceListPage(services_.icons);
   connect(list, &PerformanceListPage::rescanClicked, this, modelCall(model_, [](Model& m) { m.scan(); }));
   // Runs to its end by itself.

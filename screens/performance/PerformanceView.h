@@ -13,20 +13,14 @@
 #include <optional>
 
 #include "models/performance/PerformanceViewModel.h"
-#include "screens/common/layout/PageHost.h"
+#include "screens/common/ScanListScreen.h"
 #include "screens/common/services/ScreenServices.h"
 
 namespace tidewell::screens {
 
 class PerformanceListPage;
 
-// The pages of the Performance section.
-enum class PerformancePage { start, scanning, list };
-
-// The page a phase shows.
-PerformancePage performancePageOf(models::PerformanceViewModel::Phase phase);
-
-class PerformanceView : public PageHost {
+class PerformanceView : public ScanListScreen<models::PerformanceViewModel> {
   Q_OBJECT
  public:
   // loginItemsFolder: what "Open Login Items Settings" reveals, the
@@ -38,11 +32,10 @@ class PerformanceView : public PageHost {
   // "performanceScanning" or "performanceList".
 
  private:
-  void showPhase();
-  QWidget* makePage(PerformancePage page);
-  PerformanceListPage* makeList();
+  QWidget* makeStart() override;
+  QWidget* makeScanning() override;
+  QWidget* makeList() override;
 
-  std::shared_ptr<models::PerformanceViewModel> model_;
   ScreenServices services_;
   QString loginItemsFolder_;
 };

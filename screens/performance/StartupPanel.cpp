@@ -55,7 +55,7 @@ void StartupPanel::setItems(const std::vector<engine::LoginItem>& items) {
       items, [](const engine::LoginItem& item) { return item.id; },
       [this](const engine::LoginItem& item) {
         auto* row = new LoginItemRow(item);
-        connect(row, &LoginItemRow::revealRequested, this, [this, item] { Q_EMIT revealRequested(item); });
+        connect(row, &LoginItemRow::revealRequested, this, &StartupPanel::revealRequested);
         return row;
       },
       [](LoginItemRow*, const engine::LoginItem&) {});

@@ -5,7 +5,6 @@
 #include <chrono>
 
 #include "models/ModelServices.h"
-#include "screens/common/ThemeFollowsVolume.h"
 
 namespace tidewell::probe {
 
@@ -14,32 +13,24 @@ models::Clock::TimePoint ScanRig::fixedNow() {
 }
 
 ScanRig::ScanRig() {
-  settings = models::SettingsStore::atFile(dir.filePath(QStringLiteral("settings.ini")));
-  const models::ModelServices services{executor, settings, clock};
-  cleanup = std::make_shared<models::CleanupViewModel>(services, cleanupEngine);
-  apps = std::make_shared<models::AppsViewModel>(services, appsEngine);
-  deepScan = std::make_shared<models::DeepScanViewModel>(services, deepScanEngine);
-  advisor = std::make_shared<models::AdvisorViewModel>(services, advisorEngine);
-  controller = std::make_shared<models::SmartScanController>(cleanup, apps, deepScan, advisor);
-  permissions = std::make_shared<models::PermissionsModel>(
-      access, [this](const QString& path) { revealed.append(path); },
-      QStringLiteral("/opt/tidewell/tidewell-mac"), &activation);
-  volume = std::make_shared<models::VolumeModel>([this] { return volumeReading; }, &activation);
-  theme = std::make_shared<design::ThemeEngine>();
-  screens::themeFollowsVolume(*theme, *volume);
+  const models::ModelServices services{
+      executor, models::SettingsStore::atFile(dir.filePath(QStringLiteral("settings.ini"))), clock};
+  static_cast<screens::HomeModels&>(*this) =
+      screens::HomeModels::create(services, {cleanupEngine, appsEngine, deepScanEngine, advisorEngine, access,
+                                             [this](const QString& path) { revealed.append(path); },
+                                             QStringLiteral("/opt/tidewell/tidewell-mac"),
+                                             [this] { return volumeReading; }, &activation});
 }
 
-// The models go before the rig's engines and settings they use.
+// The models go before the rig's engines, activation and settings folder
+// they use.
 ScanRig::~ScanRig() {
   releaseHeld();
-  controller.reset();
+  smartScan.reset();
   permissions.reset();
   theme.reset();
   volume.reset();
-  cleanup.reset();
-  apps.reset();
-  deepScan.reset();
-  advisor.reset();
+  settings.reset();
 }
 
 void ScanRig::settle() {
@@ -60,7 +51,7 @@ bool ScanRig::runUntil(const std::function<bool()>& done) {
 }
 
 bool ScanRig::runUntil(models::SmartScanController::Phase phase) {
-  return runUntil([this, phase] { return controller->phase() == phase; });
+  return runUntil([this, phase] { return smartScan->phase() == phase; });
 }
 
 void ScanRig::runToEnd() {

@@ -1,11 +1,12 @@
 #pragma once
 // The window's shared models, real, over scripted engines and one
 // ManualExecutor, for the Home and Smart Scan screens' tests and
-// renderers: the Clean, Apps, Deep Scan and Advisor models, the Smart Scan
-// controller over them, the Full Disk Access model, the volume model over
-// a scripted reading with the theme following it and a settings file in a temporary folder, with a
-// fixed clock. Nothing runs until the caller runs jobs, so any moment of a
-// scan can be held still. GUI thread only.
+// renderers: Home's set (HomeModels, made as the window makes it): the
+// Smart Scan controller over the Clean, Apps, Deep Scan and Advisor
+// models, the Full Disk Access model, the volume model over a scripted
+// reading with the theme following it and a settings file in a temporary
+// folder, with a fixed clock. Nothing runs until the caller runs jobs, so
+// any moment of a scan can be held still. GUI thread only.
 
 #include <QTemporaryDir>
 #include <functional>
@@ -13,19 +14,11 @@
 #include <optional>
 #include <thread>
 
-#include "design/theme/ThemeEngine.h"
 #include "models/Clock.h"
 #include "models/ManualExecutor.h"
-#include "models/SettingsStore.h"
-#include "models/VolumeModel.h"
-#include "models/advisor/AdvisorViewModel.h"
-#include "models/apps/AppsViewModel.h"
-#include "models/clean/CleanupViewModel.h"
-#include "models/deepscan/DeepScanViewModel.h"
 #include "models/permissions/ActivationSource.h"
-#include "models/permissions/PermissionsModel.h"
-#include "models/smartscan/SmartScanController.h"
 #include "platform/core/VolumeCapacity.h"
+#include "screens/home/HomeModels.h"
 #include "testkit/fakes/ScriptedAdvisorEngine.h"
 #include "testkit/fakes/ScriptedAppsEngine.h"
 #include "testkit/fakes/ScriptedCleanupEngine.h"
@@ -34,7 +27,7 @@
 
 namespace tidewell::probe {
 
-class ScanRig {
+class ScanRig : public screens::HomeModels {
  public:
   // 2026-05-20 16:00:00 UTC.
   static models::Clock::TimePoint fixedNow();
@@ -46,7 +39,6 @@ class ScanRig {
 
   QTemporaryDir dir;
   std::shared_ptr<models::ManualExecutor> executor = std::make_shared<models::ManualExecutor>();
-  std::shared_ptr<models::SettingsStore> settings;
   models::Clock clock = models::Clock::fixed(fixedNow());
 
   std::shared_ptr<tidewell::testing::ScriptedCleanupEngine> cleanupEngine =
@@ -62,15 +54,7 @@ class ScanRig {
   // What the volume model reads; none reads as unreadable.
   std::optional<platform::VolumeCapacity> volumeReading;
 
-  std::shared_ptr<models::CleanupViewModel> cleanup;
-  std::shared_ptr<models::AppsViewModel> apps;
-  std::shared_ptr<models::DeepScanViewModel> deepScan;
-  std::shared_ptr<models::AdvisorViewModel> advisor;
-  std::shared_ptr<models::SmartScanController> controller;
   models::ActivationSource activation;
-  std::shared_ptr<models::PermissionsModel> permissions;
-  std::shared_ptr<models::VolumeModel> volume;
-  std::shared_ptr<design::ThemeEngine> theme;
   // Paths the Full Disk Access model asked to reveal.
   QStringList revealed;
 

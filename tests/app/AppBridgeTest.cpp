@@ -11,7 +11,7 @@ namespace {
 struct BridgeLog {
   QStringList events;
   explicit BridgeLog(AppBridge& bridge) {
-    bridge.activate = [this] { events << "activate"; };
+    QObject::connect(&bridge, &AppBridge::activationRequested, &bridge, [this] { events << "activate"; });
     QObject::connect(&bridge, &AppBridge::runScanRequested, &bridge, [this] { events << "run scan"; });
     QObject::connect(&bridge, &AppBridge::openSectionRequested, &bridge,
                      [this](const QString& title) { events << "open " + title; });

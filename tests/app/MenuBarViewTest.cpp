@@ -31,7 +31,7 @@ struct PopoverFixture : ::testing::Test {
   int reads = 0;
 
   void SetUp() override {
-    bridge.activate = [this] { log << "activate"; };
+    QObject::connect(&bridge, &AppBridge::activationRequested, &bridge, [this] { log << "activate"; });
     QObject::connect(&bridge, &AppBridge::runScanRequested, &bridge, [this] { log << "run scan"; });
     QObject::connect(&bridge, &AppBridge::openSectionRequested, &bridge,
                      [this](const QString& t) { log << "open " + t; });
@@ -45,7 +45,9 @@ struct PopoverFixture : ::testing::Test {
                                    return reading;
                                  },
                                  settings};
-    return std::make_unique<MenuBarView>(bridge, sources, close);
+    auto view = std::make_unique<MenuBarView>(bridge, sources);
+    QObject::connect(view.get(), &MenuBarView::closeRequested, &bridge, close);
+    return view;
   }
 
   static QAbstractButton* button(QWidget& view, const QString& name) {

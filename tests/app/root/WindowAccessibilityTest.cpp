@@ -158,8 +158,7 @@ TEST(PopoverAccessibility, ThePopoverReadsWithNamedControlsAndItsVolumeAsAValue)
                    {[] {
                       return std::optional<platform::VolumeCapacity>({61'234'567'890, 494'384'795'648});
                     },
-                    settings},
-                   [] {});
+                    settings});
   tidewell::testing::AccessibleEventLog log;
   probe::render(&view);
   EXPECT_EQ(probe::lines(probe::accessibilityProblems(&view)), "");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -53,13 +53,14 @@ TEST(PopoverToggle, AClickRightAfterClosingOnlyCloses) {
 
 TEST(PopoverWindow, EachShowingBuildsFreshContentAndClosingDiscardsIt) {
   int built = 0;
-  std::function<void()> closeFromContent;
-  PopoverWindow popover([&](std::function<void()> close) {
+  QPointer<QAbstractButton> closeInContent;
+  PopoverWindow popover([&](PopoverWindow& host) {
     ++built;
-    closeFromContent = close;
-    auto* label = new QLabel(QStringLiteral("content %1").arg(built));
-    label->setFixedSize(300, 200);
-    return label;
+    auto* content = new QPushButton(QStringLiteral("content %1").arg(built));
+    content->setFixedSize(300, 200);
+    QObject::connect(content, &QAbstractButton::clicked, &host, &PopoverWindow::dismiss);
+    closeInContent = content;
+    return content;
   });
   int closed = 0;
   QObject::connect(&popover, &PopoverWindow::closed, &popover, [&] { ++closed; });
@@ -72,7 +73,7 @@ TEST(PopoverWindow, EachShowingBuildsFreshContentAndClosingDiscardsIt) {
   EXPECT_TRUE(popover.windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_TRUE(popover.windowFlags().testFlag(Qt::Tool));
 
-  closeFromContent();
+  closeInContent->click();
   EXPECT_FALSE(popover.isVisible());
   EXPECT_EQ(closed, 1);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -88,7 +89,7 @@ TEST(PopoverWindow, EachShowingBuildsFreshContentAndClosingDiscardsIt) {
 
 TEST(PopoverWindow, EscapeClosesItWhereverTheFocusIsInside) {
   QPointer<QAbstractButton> button;
-  PopoverWindow popover([&](std::function<void()>) {
+  PopoverWindow popover([&](PopoverWindow&) {
     auto* content = new QWidget;
     content->setFixedSize(300, 200);
     auto* column = new QVBoxLayout(content);

@@ -57,7 +57,7 @@ struct Home {
     rig.deepScanEngine->big = {big};
     rig.volumeReading = platform::VolumeCapacity{142 * GB, 494 * GB};
     rig.volume->refresh();
-    view = new HomeView({rig.controller, rig.permissions, rig.volume, rig.theme, rig.settings}, rig.clock);
+    view = new HomeView(rig, rig.clock);
     QObject::connect(view, &HomeView::toolRequested, view, [this](ScanTool tool) { shown.push_back(tool); });
     stage = std::make_unique<probe::Stage>(view, design::SectionPalette::clean(), probe::kDetailPaneSize);
     stage->show();
@@ -102,17 +102,17 @@ TEST(HomeView, AFirstRunPage) {
 TEST(HomeView, ScanMyMacStartsSmartScanAndHomeBringsThePageBackWithTheResults) {
   Home h;
   ASSERT_TRUE(probe::click(probe::find(h.stage.get(), "scanButton")));
-  EXPECT_EQ(h.rig.controller->phase(), Phase::clean);
+  EXPECT_EQ(h.rig.smartScan->phase(), Phase::clean);
   EXPECT_EQ(h.view->body()->objectName(), "smartScanView");
   EXPECT_EQ(h.text("headline"), "Looking for junk…");
   // A second press in the same run changes nothing.
-  h.rig.controller->start();
-  EXPECT_EQ(h.rig.controller->runID(), 1);
+  h.rig.smartScan->start();
+  EXPECT_EQ(h.rig.smartScan->runID(), 1);
   h.rig.runToEnd();
   EXPECT_EQ(h.text("headline"), "All scanned.");
   ASSERT_TRUE(probe::click(probe::find(h.stage.get(), "homeButton")));
   h.rig.settle();
-  EXPECT_EQ(h.rig.controller->phase(), Phase::idle);
+  EXPECT_EQ(h.rig.smartScan->phase(), Phase::idle);
   EXPECT_EQ(h.view->body()->objectName(), "homePage");
   EXPECT_EQ(h.tiles(),
             (std::vector<QString>{"1.5 GB found", "1 apps · 300 MB", "4 GB in big items", "All clear"}));
@@ -125,12 +125,12 @@ TEST(HomeView, StoppingTheRunFromHomeKeepsTheStoppedScreenUntilHome) {
   probe::click(probe::find(h.stage.get(), "scanButton"));
   ASSERT_TRUE(h.rig.runUntil(Phase::apps));
   ASSERT_TRUE(probe::click(probe::find(h.stage.get(), "stopButton")));
-  EXPECT_EQ(h.rig.controller->phase(), Phase::done);
+  EXPECT_EQ(h.rig.smartScan->phase(), Phase::done);
   EXPECT_EQ(h.view->body()->objectName(), "smartScanView");
   EXPECT_EQ(h.text("headline"), "Scan stopped");
   // The Apps scan under way still finishes; nothing after it starts.
   h.rig.runToEnd();
-  EXPECT_EQ(h.rig.deepScan->phase(), models::DeepScanViewModel::Phase::idle);
+  EXPECT_EQ(h.rig.smartScan->deepScan()->phase(), models::DeepScanViewModel::Phase::idle);
   EXPECT_EQ(h.view->body()->objectName(), "smartScanView");
 }
 
@@ -143,11 +143,11 @@ TEST(HomeView, ATileOrAFinishedCardOpensItsTool) {
   EXPECT_EQ(h.shown, (std::vector<ScanTool>{ScanTool::clean, ScanTool::apps, ScanTool::deepScan,
                                             ScanTool::advisor, ScanTool::apps}));
   h.shown.clear();
-  h.rig.controller->start();
+  h.rig.smartScan->start();
   h.rig.runToEnd();
   probe::click(probe::find(h.stage.get(), "toolCard", "Deep Scan"));
   EXPECT_EQ(h.shown, (std::vector<ScanTool>{ScanTool::deepScan}));
-  EXPECT_EQ(h.rig.controller->phase(), Phase::done);  // still there when the user comes back
+  EXPECT_EQ(h.rig.smartScan->phase(), Phase::done);  // still there when the user comes back
 }
 
 TEST(HomeView, TheAccessBannerFollowsThePermissionsModel) {
@@ -193,7 +193,7 @@ TEST(HomeView, TheTotalAndTheReminderFollowTheSettingsWithAFixedClock) {
 TEST(HomeView, ThePageFadesBackInOverAThirdOfASecond) {
   testing::MovingMotion motion;
   Home h;
-  h.rig.controller->start();
+  h.rig.smartScan->start();
   h.rig.runToEnd();
   auto* scan = h.view->body();
   ASSERT_NE(scan->findChild<Entrance*>(QString(), Qt::FindDirectChildrenOnly), nullptr);

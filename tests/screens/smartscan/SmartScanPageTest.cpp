@@ -62,7 +62,7 @@ struct Screen {
   explicit Screen(bool scripted = true, QSize size = probe::kDetailPaneSize) {
     probe::prepare();
     if (scripted) script(rig);
-    view = makeSmartScanPage(rig.controller, rig.clock);
+    view = makeSmartScanPage(rig.smartScan, rig.clock);
     QObject::connect(view, &SmartScanPage::toolRequested, view,
                      [this](ScanTool tool) { shown.push_back(tool); });
     stage = std::make_unique<probe::Stage>(view, design::SectionPalette::clean(), size);
@@ -93,7 +93,7 @@ struct Screen {
 
 TEST(SmartScanPage, RightAfterTheStartOfAFirstRun) {
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   s.rig.settle();
   EXPECT_EQ(s.fills(), (std::vector<double>{0, 0, 0, 0}));
   auto* symbol = probe::find<SymbolView>(s.stage.get(), "ringSymbol");
@@ -115,7 +115,7 @@ TEST(SmartScanPage, RightAfterTheStartOfAFirstRun) {
 // all the same.
 TEST(SmartScanPage, TheRingBlockIs250SquareWithTheHeadline24BelowAndItsStrokesWhole) {
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   ASSERT_TRUE(s.rig.runUntil(Phase::apps));
   s.rig.holdAppsScanAt(0.5);
   const QImage picture = probe::render(s.stage.get());
@@ -138,7 +138,7 @@ TEST(SmartScanPage, TheRingBlockIs250SquareWithTheHeadline24BelowAndItsStrokesWh
 
 TEST(SmartScanPage, HalfWayThroughTheAppsStepShows37Percent) {
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   ASSERT_TRUE(s.rig.runUntil(Phase::apps));
   s.rig.holdAppsScanAt(0.5);
   probe::render(s.stage.get());  // however often the loop runs, the scan stands still
@@ -149,18 +149,18 @@ TEST(SmartScanPage, HalfWayThroughTheAppsStepShows37Percent) {
   EXPECT_EQ(s.kinds(), (std::vector<Kind>{Kind::done, Kind::active, Kind::waiting, Kind::waiting}));
   EXPECT_EQ(s.card(ScanTool::clean)->statusText(), "2 GB");
   s.rig.releaseHeld();
-  EXPECT_EQ(s.rig.controller->phase(), Phase::deepScan);
+  EXPECT_EQ(s.rig.smartScan->phase(), Phase::deepScan);
 }
 
 TEST(SmartScanPage, TheAdvisorStepWarmsItsSegmentAndTheEndShowsTheTotalFound) {
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   ASSERT_TRUE(s.rig.runUntil(Phase::advisor));
   EXPECT_EQ(s.text("ringPercent"), "75%");
   EXPECT_TRUE(s.view->ring()->segments()[3].warming);
   EXPECT_EQ(s.view->ring()->segments()[3].fill, 0);
   s.rig.runToEnd();
-  ASSERT_EQ(s.rig.controller->phase(), Phase::done);
+  ASSERT_EQ(s.rig.smartScan->phase(), Phase::done);
   EXPECT_FALSE(s.view->ring()->segments()[3].warming);
   auto* found = probe::find<design::CountUpBytes>(s.stage.get(), "ringFound");
   ASSERT_NE(found, nullptr);
@@ -185,7 +185,7 @@ TEST(SmartScanPage, AReaderHearsTheRingMoveAsItShowsAndTheEndAsAnAlert) {
   testing::AccessibleEventLog log;
   auto& clock = design::AnimationClock::shared();
   SegmentedScanRing* ring = s.view->ring();
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   ASSERT_TRUE(s.rig.runUntil(Phase::apps));
   s.rig.holdAppsScanAt(0.5);
   clock.advance(1);
@@ -224,11 +224,11 @@ TEST(SmartScanPage, AReaderHearsTheRingMoveAsItShowsAndTheEndAsAnAlert) {
 
 TEST(SmartScanPage, StopDuringTheDeepScanSkipsWhatIsLeftAndTheScanUnderWayStillLands) {
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   ASSERT_TRUE(s.rig.runUntil(Phase::deepScan));
   ASSERT_TRUE(probe::click(probe::find(s.stage.get(), "stopButton")));
-  EXPECT_EQ(s.rig.controller->phase(), Phase::done);
-  EXPECT_TRUE(s.rig.controller->stopped());
+  EXPECT_EQ(s.rig.smartScan->phase(), Phase::done);
+  EXPECT_TRUE(s.rig.smartScan->stopped());
   EXPECT_EQ(s.text("headline"), "Scan stopped");
   EXPECT_EQ(s.kinds(), (std::vector<Kind>{Kind::done, Kind::done, Kind::skipped, Kind::skipped}));
   EXPECT_EQ(s.card(ScanTool::apps)->statusText(), "1 apps");
@@ -238,19 +238,19 @@ TEST(SmartScanPage, StopDuringTheDeepScanSkipsWhatIsLeftAndTheScanUnderWayStillL
   s.rig.runToEnd();
   EXPECT_EQ(s.card(ScanTool::deepScan)->statusText(), "4 GB");
   EXPECT_EQ(s.card(ScanTool::advisor)->status(), ToolCardStatus::skipped());
-  EXPECT_EQ(s.rig.advisor->phase(), models::AdvisorViewModel::Phase::idle);
-  EXPECT_EQ(s.rig.controller->phase(), Phase::done);
+  EXPECT_EQ(s.rig.smartScan->advisor()->phase(), models::AdvisorViewModel::Phase::idle);
+  EXPECT_EQ(s.rig.smartScan->phase(), Phase::done);
 }
 
 TEST(SmartScanPage, AFinishedCardOpensItsToolOnlyOnceTheRunIsDone) {
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   ASSERT_TRUE(s.rig.runUntil(Phase::apps));
   probe::click(s.card(ScanTool::clean));  // done, but the run goes on
   probe::click(s.card(ScanTool::apps));   // scanning
   EXPECT_TRUE(s.shown.empty());
   ASSERT_TRUE(s.rig.runUntil(Phase::deepScan));
-  s.rig.controller->requestStop();
+  s.rig.smartScan->requestStop();
   s.rig.settle();
   probe::click(s.card(ScanTool::advisor));  // skipped
   EXPECT_TRUE(s.shown.empty());
@@ -259,12 +259,12 @@ TEST(SmartScanPage, AFinishedCardOpensItsToolOnlyOnceTheRunIsDone) {
   probe::click(probe::find(s.stage.get(), "reviewButton"));
   EXPECT_EQ(s.shown, (std::vector<ScanTool>{ScanTool::apps, ScanTool::clean, ScanTool::clean}));
   // Leaving for a section keeps the result on screen.
-  EXPECT_EQ(s.rig.controller->phase(), Phase::done);
+  EXPECT_EQ(s.rig.smartScan->phase(), Phase::done);
 }
 
 TEST(SmartScanPage, ARunThatFindsNothing) {
   Screen s(false);
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   s.rig.runToEnd();
   EXPECT_NE(probe::find(s.stage.get(), "ringAllClear"), nullptr);
   EXPECT_EQ(s.text("ringCaption"), "all clear");
@@ -278,19 +278,19 @@ TEST(SmartScanPage, ARunThatFindsNothing) {
 
 TEST(SmartScanPage, HomeReturnsTheControllerToIdleOnlyAfterTheRun) {
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   s.rig.settle();
   Q_EMIT s.view->homeClicked();  // running: nothing
-  EXPECT_EQ(s.rig.controller->phase(), Phase::clean);
+  EXPECT_EQ(s.rig.smartScan->phase(), Phase::clean);
   s.rig.runToEnd();
   probe::click(probe::find(s.stage.get(), "homeButton"));
-  EXPECT_EQ(s.rig.controller->phase(), Phase::idle);
+  EXPECT_EQ(s.rig.smartScan->phase(), Phase::idle);
 }
 
 TEST(SmartScanPage, TheDoneBlockRisesIntoViewOverTheChange) {
   testing::MovingMotion motion;
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   ASSERT_TRUE(s.rig.runUntil(Phase::apps));
   ASSERT_TRUE(probe::click(probe::find(s.stage.get(), "stopButton")));
   s.rig.settle();
@@ -314,7 +314,7 @@ TEST(SmartScanPage, TheDoneScreenKeepsItsRingWholeFromTheSmallestWindowUp) {
     SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
     Screen s(true, size);
     s.stage->setFixedSize(size);  // as the window holds its pane, whatever the screen asks
-    s.rig.controller->start();
+    s.rig.smartScan->start();
     s.rig.runToEnd();
     probe::render(s.stage.get());
     ASSERT_NE(s.view->doneBlock(), nullptr);
@@ -346,15 +346,15 @@ TEST(SmartScanPage, TheDoneScreenKeepsItsRingWholeFromTheSmallestWindowUp) {
 TEST(SmartScanPage, TheDoneBlockSinksOutOfViewWhenANewRunStarts) {
   testing::MovingMotion motion;
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   s.rig.runToEnd();
   motion.advance(0.5);  // in place
   QPointer<ScanDoneBlock> block = s.view->doneBlock();
   ASSERT_TRUE(block);
 
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   s.rig.settle();
-  ASSERT_EQ(s.rig.controller->phase(), Phase::clean);
+  ASSERT_EQ(s.rig.smartScan->phase(), Phase::clean);
   EXPECT_EQ(s.view->doneBlock(), nullptr);
   EXPECT_TRUE(probe::isShown(probe::find(s.stage.get(), "stopButton")));
   // Still on screen, standing still, fading and sinking frame by frame.
@@ -382,13 +382,13 @@ TEST(SmartScanPage, TheDoneBlockSinksOutOfViewWhenANewRunStarts) {
 TEST(SmartScanPage, TheDoneBlockOnItsWayOutIsNoNewsForAReader) {
   testing::MovingMotion motion;
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   s.rig.runToEnd();
   motion.advance(0.5);
   QPointer<ScanDoneBlock> block = s.view->doneBlock();
   ASSERT_TRUE(block);
   testing::AccessibleEventLog log;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   s.rig.settle();
   ASSERT_TRUE(block);
   EXPECT_TRUE(block->isVisible());
@@ -399,7 +399,7 @@ TEST(SmartScanPage, TheDoneBlockOnItsWayOutIsNoNewsForAReader) {
 TEST(SmartScanPage, ATotalThatGrowsAfterStopCountsOnFromTheShownCount) {
   testing::MovingMotion motion;
   Screen s;
-  s.rig.controller->start();
+  s.rig.smartScan->start();
   ASSERT_TRUE(s.rig.runUntil(Phase::deepScan));
   ASSERT_TRUE(probe::click(probe::find(s.stage.get(), "stopButton")));
   s.rig.settle();

@@ -88,19 +88,17 @@ int main(int argc, char** argv) {
 
   {
     // A 500 GB disk with 61.23 GB left; the Apps card under the pointer.
-    MenuBarView popover(bridge,
-                        {[] {
-                           return platform::VolumeCapacity{61'234'567'890, 494'384'795'648};
-                         },
-                         settings},
-                        [] {});
+    MenuBarView popover(bridge, {[] {
+                                   return platform::VolumeCapacity{61'234'567'890, 494'384'795'648};
+                                 },
+                                 settings});
     popover.findChild<QuickCard*>(QStringLiteral("quickCard:Apps"))->setHovering(true);
     failed += !save(popover, out, "shell-popover");
   }
   {
     // The first moment of a showing whose reading failed, nothing freed yet.
     auto empty = models::SettingsStore::atFile(scratch.filePath(QStringLiteral("empty.ini")));
-    MenuBarView popover(bridge, {[] { return std::optional<platform::VolumeCapacity>(); }, empty}, [] {});
+    MenuBarView popover(bridge, {[] { return std::optional<platform::VolumeCapacity>(); }, empty});
     failed += !save(popover, out, "shell-popover-unmeasured");
   }
   {

@@ -89,16 +89,15 @@ int main(int argc, char** argv) {
       scriptFindings(rig);
       measureDisk(rig, 142 * GB, 494 * GB);
       setUp(rig);
-      auto* home =
-          new HomeView({rig.controller, rig.permissions, rig.volume, rig.theme, rig.settings}, rig.clock);
+      auto* home = new HomeView(rig, rig.clock);
       shots.take(name, home, green, size);
     };
 
     shoot("home-first-run", [](probe::ScanRig&) {});
     shoot("home-results", [](probe::ScanRig& rig) {
-      rig.controller->start();
+      rig.smartScan->start();
       rig.runToEnd();
-      rig.controller->reset();
+      rig.smartScan->reset();
       rig.settings->addFreedBytes(4'200 * MB);
       rig.settings->setLastCleanupAt(rig.clock.secondsSince1970() - 27 * 3600);
       rig.settle();
@@ -112,11 +111,11 @@ int main(int argc, char** argv) {
     });
 
     shoot("smartscan-clean-start", [](probe::ScanRig& rig) {
-      rig.controller->start();
+      rig.smartScan->start();
       rig.settle();
     });
     shoot("smartscan-clean", [](probe::ScanRig& rig) {
-      rig.controller->start();
+      rig.smartScan->start();
       rig.settle();
       for (int i = 0; i < 3; ++i) {
         rig.executor->runJob(0);
@@ -124,34 +123,34 @@ int main(int argc, char** argv) {
       }
     });
     shoot("smartscan-apps-37", [](probe::ScanRig& rig) {
-      rig.controller->start();
+      rig.smartScan->start();
       rig.runUntil(Phase::apps);
       rig.holdAppsScanAt(0.5);
     });
     shoot("smartscan-deepscan", [](probe::ScanRig& rig) {
-      rig.controller->start();
+      rig.smartScan->start();
       rig.runUntil(Phase::deepScan);
       rig.holdDeepScanAt(0.4);
     });
     shoot("smartscan-advisor", [](probe::ScanRig& rig) {
-      rig.controller->start();
+      rig.smartScan->start();
       rig.runUntil(Phase::advisor);
     });
     shoot("smartscan-done", [](probe::ScanRig& rig) {
-      rig.controller->start();
+      rig.smartScan->start();
       rig.runToEnd();
     });
     // The detail pane of the smallest window: 1060 x 680 less the sidebar.
     shoot("smartscan-done-smallest",
           [](probe::ScanRig& rig) {
-            rig.controller->start();
+            rig.smartScan->start();
             rig.runToEnd();
           },
           {1060 - 236, 680});
     shoot("smartscan-stopped", [](probe::ScanRig& rig) {
-      rig.controller->start();
+      rig.smartScan->start();
       rig.runUntil(Phase::deepScan);
-      rig.controller->requestStop();
+      rig.smartScan->requestStop();
       rig.settle();
     });
     shoot("smartscan-all-clear", [](probe::ScanRig& rig) {
@@ -161,7 +160,7 @@ int main(int argc, char** argv) {
       rig.deepScanEngine->big = {};
       rig.advisorEngine->installed = {};
       rig.advisorEngine->snapshots = 0;
-      rig.controller->start();
+      rig.smartScan->start();
       rig.runToEnd();
     });
   });
