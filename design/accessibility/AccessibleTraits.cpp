@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/ByteCountText.h"
+#include "design/accessibility/NameAnnouncer.h"
 #include "design/accessibility/PaintedAccessible.h"
 #include "design/accessibility/ValueAnnouncer.h"
 
@@ -91,11 +92,7 @@ bool isHiddenFromAccessibility(const QWidget* widget) {
   return traits && traits->hidden;
 }
 
-void accessibleNameChanged(QWidget* widget) {
-  if (!QAccessible::isActive() || !widget) return;
-  QAccessibleEvent event(widget, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
-}
+void accessibleNameChanged(QWidget* widget) { NameAnnouncer::shared().changed(widget); }
 
 void accessibleCheckChanged(QWidget* widget) {
   if (!QAccessible::isActive() || !widget) return;

@@ -85,7 +85,9 @@ void setHiddenFromAccessibility(QWidget* widget, bool hidden = true);
 bool isHiddenFromAccessibility(const QWidget* widget);
 
 // Tell listening assistive technology that what widget reads as changed;
-// nothing happens while none listens.
+// nothing happens while none listens. Renames are gathered and told a
+// moment later, once each, and only when the name differs from what was
+// last told and the widget is still there to be read (see NameAnnouncer).
 void accessibleNameChanged(QWidget* widget);
 // The check state, and for a tab (anything selectable) its selection too.
 void accessibleCheckChanged(QWidget* widget);

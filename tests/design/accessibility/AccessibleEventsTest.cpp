@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "design/accessibility/AccessibleTraits.h"
+#include "design/accessibility/NameAnnouncer.h"
 #include "design/accessibility/ValueAnnouncer.h"
 #include "design/components/CountUpBytes.h"
 #include "design/components/Donut.h"
@@ -140,12 +141,15 @@ TEST(GaugeEvents, AnUnchangedReadingAndAHiddenGaugeTellNothing) {
   EXPECT_TRUE(log.of(QAccessible::ValueChanged, &gauge).empty());
 }
 
-TEST(LiveFigures, ACountThatGetsANewTargetIsRenamed) {
+TEST(LiveFigures, ACountThatGetsANewTargetIsRenamedAMomentLater) {
+  testing::FrozenMotion motion;
   AccessibleEventLog log;
   CountUpBytes count(4'000'000'000, 1.8, inter(30));
   count.show();
   log.clear();
   count.setTarget(14'000'000'000);
+  EXPECT_TRUE(log.of(QAccessible::NameChanged, &count).empty());
+  motion.advance(kNameSettleSeconds);
   const std::vector<HeardEvent> renamed = log.of(QAccessible::NameChanged, &count);
   ASSERT_EQ(renamed.size(), 1u);
   EXPECT_EQ(renamed[0].name, "14 GB");
