@@ -80,9 +80,13 @@ const AccessibleTraits* findAccessibleTraits(const QWidget* widget) {
   return holder ? &holder->traits : nullptr;
 }
 
-void setAccessibleReading(QWidget* widget, std::function<GaugeReading()> reading) {
+void setAccessibleReading(QWidget* widget, std::function<std::optional<GaugeReading>()> reading) {
   accessibleTraits(widget).reading = std::move(reading);
   ValueAnnouncer::of(widget);
+}
+
+void setAccessibleFigure(QWidget* widget) {
+  accessibleTraits(widget).reading = [] { return std::optional<GaugeReading>(); };
 }
 
 void setHiddenFromAccessibility(QWidget* widget, bool hidden) { accessibleTraits(widget).hidden = hidden; }
@@ -126,16 +130,14 @@ void accessibleChoiceChanged(QWidget* control, int previous) {
   if (control->hasFocus()) send(chosen, QAccessible::Focus);
 }
 
-void accessibleAlertShown(QWidget* widget) {
-  if (!QAccessible::isActive() || !widget || isHiddenFromAccessibility(widget)) return;
-  QAccessibleEvent alert(widget, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
-}
+void setAccessibleNotification(QWidget* widget) { accessibleTraits(widget).role = QAccessible::Notification; }
 
-void accessibleAlertChanged(QWidget* widget) {
+void accessibleNotificationChanged(QWidget* widget) {
   if (!QAccessible::isActive() || !widget || !widget->isVisible() || isHiddenFromAccessibility(widget))
     return;
-  accessibleAlertShown(widget);
+  accessibleNameChanged(widget);
+  // A reader presents a notification as it becomes showing; there is no
+  // other event it presents for one that is not focused.
   QAccessibleEvent showing(widget, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&showing);
 }

@@ -141,6 +141,25 @@ TEST(GaugeEvents, AnUnchangedReadingAndAHiddenGaugeTellNothing) {
   EXPECT_TRUE(log.of(QAccessible::ValueChanged, &gauge).empty());
 }
 
+TEST(GaugeEvents, AGaugeThatShowsAFigureHasNoValueAndTellsNone) {
+  testing::FrozenMotion motion;
+  AccessibleEventLog log;
+  RingGauge gauge(0, 200, 11);
+  gauge.setAccessibleName(QStringLiteral("30.93 GB reclaimed"));
+  setAccessibleFigure(&gauge);
+  gauge.show();
+  gauge.setProgress(0.4);
+  motion.advance(1);
+  gauge.setProgress(1);
+  motion.advance(2);
+  EXPECT_TRUE(log.of(QAccessible::ValueChanged, &gauge).empty());
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&gauge);
+  EXPECT_EQ(iface->role(), QAccessible::ProgressBar);
+  EXPECT_EQ(iface->text(QAccessible::Name), "30.93 GB reclaimed");
+  EXPECT_EQ(iface->valueInterface(), nullptr);
+  EXPECT_EQ(iface->text(QAccessible::Value), "");
+}
+
 TEST(LiveFigures, ACountThatGetsANewTargetIsRenamedAMomentLater) {
   testing::FrozenMotion motion;
   AccessibleEventLog log;
