@@ -55,7 +55,6 @@ TRASH_ROUNDS = 3
 FOCUSED = "object:state-changed:focused"
 SELECTED = "object:state-changed:selected"
 SHOWING = "object:state-changed:showing"
-VALUE = "object:property-change:accessible-value"
 # Orca 43 presents a showing event only for a notification or a tool tip
 # (orca/scripts/default.py, Script.onShowingChanged; orca/event_manager.py,
 # EventManager._ignore drops showing events of most other roles), and a
@@ -323,7 +322,8 @@ def check_deep_scan_trash(road):
     road.press(road.reader.one("push button", "Deep Scan"))
     names = [os.path.basename(path) for path, _ in PERSONAL]
     road.until(lambda: all(road.reader.find("label", name) for name in names), "the personal files in the list")
-    landings = [trash_one(road, path, confirm_with_return=i == 0) for i, (path, _) in enumerate(PERSONAL[:TRASH_ROUNDS])]
+    rounds = enumerate(PERSONAL[:TRASH_ROUNDS])
+    landings = [trash_one(road, path, confirm_with_return=i == 0) for i, (path, _) in rounds]
     print(f"  the focus after each confirmed move: {landings}")
     for path, _ in PERSONAL[TRASH_ROUNDS:]:
         assert os.path.exists(road.machine.path(path)), f"{path} went with the others"
