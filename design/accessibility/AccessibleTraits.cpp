@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/ByteCountText.h"
+#include "design/accessibility/NameAnnouncer.h"
 #include "design/accessibility/PaintedAccessible.h"
 #include "design/accessibility/ValueAnnouncer.h"
 
@@ -79,9 +80,13 @@ const AccessibleTraits* findAccessibleTraits(const QWidget* widget) {
   return holder ? &holder->traits : nullptr;
 }
 
-void setAccessibleReading(QWidget* widget, std::function<GaugeReading()> reading) {
+void setAccessibleReading(QWidget* widget, std::function<std::optional<GaugeReading>()> reading) {
   accessibleTraits(widget).reading = std::move(reading);
   ValueAnnouncer::of(widget);
+}
+
+void setAccessibleFigure(QWidget* widget) {
+  accessibleTraits(widget).reading = [] { return std::optional<GaugeReading>(); };
 }
 
 void setHiddenFromAccessibility(QWidget* widget, bool hidden) { accessibleTraits(widget).hidden = hidden; }
@@ -91,11 +96,7 @@ bool isHiddenFromAccessibility(const QWidget* widget) {
   return traits && traits->hidden;
 }
 
-void accessibleNameChanged(QWidget* widget) {
-  if (!QAccessible::isActive() || !widget) return;
-  QAccessibleEvent event(widget, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
-}
+void accessibleNameChanged(QWidget* widget) { NameAnnouncer::shared().changed(widget); }
 
 void accessibleCheckChanged(QWidget* widget) {
   if (!QAccessible::isActive() || !widget) return;
@@ -116,16 +117,14 @@ void accessibleValueChanged(QWidget* widget) {
   if (ValueAnnouncer* announcer = ValueAnnouncer::find(widget)) announcer->changed();
 }
 
-void accessibleAlertShown(QWidget* widget) {
-  if (!QAccessible::isActive() || !widget || isHiddenFromAccessibility(widget)) return;
-  QAccessibleEvent alert(widget, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
-}
+void setAccessibleNotification(QWidget* widget) { accessibleTraits(widget).role = QAccessible::Notification; }
 
-void accessibleAlertChanged(QWidget* widget) {
+void accessibleNotificationChanged(QWidget* widget) {
   if (!QAccessible::isActive() || !widget || !widget->isVisible() || isHiddenFromAccessibility(widget))
     return;
-  accessibleAlertShown(widget);
+  accessibleNameChanged(widget);
+  // A reader presents a notification as it becomes showing; there is no
+  // other event it presents for one that is not focused.
   QAccessibleEvent showing(widget, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&showing);
 }

@@ -46,8 +46,9 @@ struct AccessibleTraits {
   // Given: a check box (or radio button, page tab) in this state.
   std::function<Qt::CheckState()> checked;
   // Given: a gauge (a progress bar unless the role says otherwise) that
-  // reads as this; set it with setAccessibleReading.
-  std::function<GaugeReading()> reading;
+  // reads as this; set it with setAccessibleReading. None while the gauge
+  // shows a figure rather than a percentage: it has no value then.
+  std::function<std::optional<GaugeReading>()> reading;
   // The press action, also run by Space and Return while the widget has the
   // keyboard focus (none: a button's click, or nothing).
   std::function<void()> press;
@@ -63,15 +64,22 @@ const AccessibleTraits* findAccessibleTraits(const QWidget* widget);
 // Makes widget a gauge that reads as reading, whose changes
 // accessibleValueChanged tells. A gauge that shows its percentage takes
 // the reading from the rule that writes the text shown, so the two never
-// differ.
-void setAccessibleReading(QWidget* widget, std::function<GaugeReading()> reading);
+// differ. A gauge is read as what it shows: while it shows a figure and
+// no percentage (an amount found, a word), reading gives none, and the
+// gauge has no value and tells none; its name carries the figure.
+void setAccessibleReading(QWidget* widget, std::function<std::optional<GaugeReading>()> reading);
+// Makes widget a gauge that only ever shows a figure, never a percentage:
+// a progress bar with no value, read by its name.
+void setAccessibleFigure(QWidget* widget);
 
 // Leaves widget (and what it holds) out of the accessibility tree.
 void setHiddenFromAccessibility(QWidget* widget, bool hidden = true);
 bool isHiddenFromAccessibility(const QWidget* widget);
 
 // Tell listening assistive technology that what widget reads as changed;
-// nothing happens while none listens.
+// nothing happens while none listens. Renames are gathered and told a
+// moment later, once each, and only when the name differs from what was
+// last told and the widget is still there to be read (see NameAnnouncer).
 void accessibleNameChanged(QWidget* widget);
 // The check state, and for a tab (anything selectable) its selection too.
 void accessibleCheckChanged(QWidget* widget);
@@ -80,14 +88,14 @@ void accessibleCheckChanged(QWidget* widget);
 // shown (see ValueAnnouncer). Call it on every change; unchanged readings
 // are not told again.
 void accessibleValueChanged(QWidget* widget);
-// widget, an alert, has something to say: call accessibleAlertShown when
-// it comes into view (its showEvent) and accessibleAlertChanged when what
-// it says changes while it is shown. Qt's alert event goes to the bridges
-// that carry it; over AT-SPI a reader hears an alert that becomes showing,
-// which Qt tells by itself when the widget appears and the change in place
-// tells again.
-void accessibleAlertShown(QWidget* widget);
-void accessibleAlertChanged(QWidget* widget);
+// Makes widget a notification: what it tells (its name, then the texts it
+// holds, or its description when it holds none) is news that a reader
+// presents when it appears, though the focus is elsewhere. Over AT-SPI a
+// reader presents a notification that becomes showing, which Qt tells by
+// itself when the widget is shown; call accessibleNotificationChanged when
+// what it tells changes while it is shown, so that it is presented again.
+void setAccessibleNotification(QWidget* widget);
+void accessibleNotificationChanged(QWidget* widget);
 
 // Registers our interfaces with Qt's accessibility; idempotent.
 void installAccessibility();

@@ -43,6 +43,9 @@ bool PaintedAccessible::isControlRole(QAccessible::Role role) {
 
 QAccessible::Role PaintedAccessible::role() const {
   const AccessibleTraits* t = traits();
+  // Left out of the tree (a picture on its way out), a widget is no news to
+  // anyone, whatever it was: a notification shown then is not presented.
+  if (t && t->hidden) return QAccessible::Client;
   if (t && t->role != QAccessible::NoRole) return t->role;
   if (QAbstractButton* button = asButton(widget())) {
     if (button->isCheckable())
@@ -82,7 +85,10 @@ QString PaintedAccessible::text(QAccessible::Text t) const {
       return subtitle.isEmpty() ? w->toolTip() : subtitle;
     }
     case QAccessible::Value:
-      if (traits && traits->reading) return traits->reading().text;
+      if (traits && traits->reading) {
+        const std::optional<GaugeReading> reading = traits->reading();
+        return reading ? reading->text : QString();
+      }
       return QAccessibleWidget::text(t);
     default:
       return QAccessibleWidget::text(t);
@@ -148,8 +154,10 @@ QAccessibleInterface* PaintedAccessible::focusChild() const {
 
 void* PaintedAccessible::interface_cast(QAccessible::InterfaceType t) {
   if (t == QAccessible::ValueInterface) {
+    // A gauge showing a figure, not a percentage, has no value to give.
     const AccessibleTraits* traits = this->traits();
-    return traits && traits->reading ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+    return traits && traits->reading && traits->reading() ? static_cast<QAccessibleValueInterface*>(this)
+                                                          : nullptr;
   }
   return QAccessibleWidget::interface_cast(t);
 }
@@ -204,7 +212,8 @@ QString PaintedAccessible::contentName() const {
 
 QVariant PaintedAccessible::currentValue() const {
   const AccessibleTraits* t = traits();
-  return t && t->reading ? QVariant(t->reading().percent) : QVariant();
+  const std::optional<GaugeReading> reading = t && t->reading ? t->reading() : std::nullopt;
+  return reading ? QVariant(reading->percent) : QVariant();
 }
 
 void PaintedAccessible::setCurrentValue(const QVariant&) {}

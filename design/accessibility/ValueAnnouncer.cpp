@@ -55,8 +55,8 @@ bool ValueAnnouncer::eventFilter(QObject* watched, QEvent* event) {
 void ValueAnnouncer::changed() {
   if (!QAccessible::isActive() || !widget_->isVisible()) return;
   const std::optional<GaugeReading> now = reading();
-  if (!now) return;
-  if (now == told_) {
+  // A gauge that shows a figure now has no value to tell, nor one held back.
+  if (!now || now == told_) {
     pending_ = false;
     later_->stop();
     return;

@@ -6,7 +6,8 @@
 // interval is over, read anew then, so the last reading always arrives. A
 // reading equal to the last one told, or to the one the gauge had when it
 // came into view, is not told; nothing is told while no assistive
-// technology listens or the gauge is not shown. Time is the shared
+// technology listens, the gauge is not shown or it shows a figure rather
+// than a percentage (its reading is none). Time is the shared
 // AnimationClock's, so a frozen clock holds the next event back until it
 // is advanced. One per gauge, owned by (a child of) the widget, made when
 // its reading is set (setAccessibleReading). GUI thread only.

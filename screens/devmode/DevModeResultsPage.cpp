@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "design/accessibility/AccessibleTraits.h"
 #include "design/components/PillButton.h"
 #include "design/theme/Color.h"
 #include "screens/common/ObjectNames.h"
@@ -30,6 +31,10 @@ DevModeResultsPage::DevModeResultsPage(QWidget* parent) : QWidget(parent) {
   done_ = named(new design::PillButton({QStringLiteral("Done"), std::nullopt}, DevModeLook::pillLook()),
                 "doneButton");
   connect(done_, &QAbstractButton::clicked, this, &DevModeResultsPage::doneClicked);
+  // News a reader presents though the focus is elsewhere: the title, then
+  // the line of what was left behind.
+  design::setAccessibleNotification(this);
+  design::accessibleTraits(this).name = [this] { return title_->text(); };
 
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(28, 28, 28, 28);
@@ -44,11 +49,14 @@ DevModeResultsPage::DevModeResultsPage(QWidget* parent) : QWidget(parent) {
 
 void DevModeResultsPage::setOutcome(bool cleaning, int64_t freedBytes,
                                     const std::vector<std::string>& failedTitles) {
-  title_->setText(DevModeRules::resultTitle(cleaning, freedBytes));
+  const QString title = DevModeRules::resultTitle(cleaning, freedBytes);
   const QString left = cleaning ? QString() : DevModeRules::leftBehind(failedTitles);
+  const bool news = title != title_->text() || left != leftBehind_->text();
+  title_->setText(title);
   leftBehind_->setText(left);
   leftBehindBox_->setVisible(!left.isEmpty());
   done_->setVisible(!cleaning);
+  if (news) design::accessibleNotificationChanged(this);
 }
 
 }  // namespace tidewell::screens

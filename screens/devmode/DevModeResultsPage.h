@@ -1,8 +1,10 @@
 #pragma once
 // What the Dev Mode screen shows while the picked items are cleaned and
 // after: the seal, "Cleaning…" or "Freed " and the size, and once done a
-// line naming the items a clean left (when any) and "Done". Plain values
-// in, doneClicked() out. GUI thread only.
+// line naming the items a clean left (when any) and "Done". A reader hears
+// it as a notification when it comes into view and again when the outcome
+// replaces "Cleaning…". Plain values in, doneClicked() out. GUI thread
+// only.
 
 #include <QWidget>
 #include <cstdint>

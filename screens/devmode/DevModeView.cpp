@@ -67,8 +67,12 @@ void DevModeView::refreshPage() {
     review->setValues({model_->items(), model_->models(), model_->totalBytes(), model_->modelBytes(),
                        model_->selectedItems().size(), model_->selectedBytes(), viewing_});
   } else if (auto* results = qobject_cast<DevModeResultsPage*>(page())) {
-    results->setOutcome(model_->phase() == Phase::cleaning, model_->freedBytes(), model_->failedTitles());
+    showOutcome(results);
   }
+}
+
+void DevModeView::showOutcome(DevModeResultsPage* results) {
+  results->setOutcome(model_->phase() == Phase::cleaning, model_->freedBytes(), model_->failedTitles());
 }
 
 QWidget* DevModeView::makePage(DevModePage page) {
@@ -88,7 +92,9 @@ QWidget* DevModeView::makePage(DevModePage page) {
     case DevModePage::results:
       break;
   }
+  // It comes with its outcome: a reader hears that as it appears.
   auto* results = new DevModeResultsPage;
+  showOutcome(results);
   connect(results, &DevModeResultsPage::doneClicked, this, modelCall(model_, [](Model& m) { m.reset(); }));
   return results;
 }

@@ -26,6 +26,7 @@
 
 namespace tidewell::screens {
 
+class DevModeResultsPage;
 class DevModeReviewPage;
 
 // The pages of the Dev Mode section.
@@ -59,6 +60,8 @@ class DevModeView : public SectionScreen<models::DevModeViewModel, devModePageOf
   DevModeReviewPage* makeReview();
   // Hands the review or the results the model's values now.
   void refreshPage();
+  // Hands the results page the model's outcome.
+  void showOutcome(DevModeResultsPage* results);
   // The ids of the group viewed now (empty when none is).
   std::set<std::string> viewedIDs() const;
 

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "design/accessibility/AccessibleTraits.h"
 #include "design/components/GhostPillButton.h"
 #include "design/components/GradientBar.h"
 #include "design/theme/Color.h"
@@ -47,6 +48,10 @@ AppMemoryRow::AppMemoryRow(engine::RunningApp app, int64_t maxBytes, bool isBusy
   name_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   bar_ = named(new design::GradientBar(0, kBarHeight), "memoryBar");
   bar_->setFixedWidth(kBarWidth);
+  // The bar draws the footprint beside it against the largest app's: a
+  // reader hears the footprint, and a share of the largest app, which no
+  // text shows, would be a figure of its own.
+  design::setHiddenFromAccessibility(bar_);
   footprint_ = named(new TextLabel({}, textLook(12.5, FontWeight::Semibold, design::Color::secondaryText(),
                                                 FontDesign::Rounded)
                                            .withMonospacedDigits()

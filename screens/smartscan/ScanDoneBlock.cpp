@@ -1,7 +1,6 @@
 #include "screens/smartscan/ScanDoneBlock.h"
 
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include "design/accessibility/AccessibleTraits.h"
@@ -38,10 +37,8 @@ ScanDoneBlock::ScanDoneBlock(QWidget* parent)
   buttons->addWidget(reviewButton_);
   buttons->addStretch(1);
   column->addLayout(buttons);
-  design::AccessibleTraits& traits = design::accessibleTraits(this);
-  traits.role = QAccessible::AlertMessage;
-  traits.name = [this] { return headline_; };
-  traits.description = [this] { return found_; };
+  design::setAccessibleNotification(this);
+  design::accessibleTraits(this).name = [this] { return news_; };
   connect(home_, &QAbstractButton::clicked, this, &ScanDoneBlock::homeClicked);
   connect(reviewButton_, &QAbstractButton::clicked, this, [this] {
     if (review_) Q_EMIT reviewClicked(review_->tool);
@@ -49,8 +46,10 @@ ScanDoneBlock::ScanDoneBlock(QWidget* parent)
 }
 
 void ScanDoneBlock::setScan(const SmartScanSnapshot& scan) {
-  headline_ = scanHeadline(scan);
-  found_ = foundSummary(scan);
+  if (const QString news = doneNews(scan); news != news_) {
+    news_ = news;
+    design::accessibleNotificationChanged(this);
+  }
   const std::vector<ScanInsight> insights = scanInsights(scan);
   insights_->setInsights(insights);
   insightsCap_->setVisible(!insights.empty());
@@ -58,12 +57,6 @@ void ScanDoneBlock::setScan(const SmartScanSnapshot& scan) {
   reviewButton_->setVisible(review_.has_value());
   if (review_)
     reviewButton_->setLabel({review_->title, std::nullopt, design::TrailingSymbol{"arrow.right"_symbol}});
-}
-
-void ScanDoneBlock::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  // A window coming back from the Dock is not news.
-  if (!event->spontaneous()) design::accessibleAlertShown(this);
 }
 
 }  // namespace tidewell::screens

@@ -61,8 +61,8 @@ SmartScanPage::SmartScanPage(const SmartScanSnapshot& scan, QWidget* parent)
   column->addWidget(doneSlot_);
   column->addItem(new QSpacerItem(0, 12, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-  // The ring reads as the percentage shown in it, named by the headline
-  // under it.
+  // The ring reads as what it shows: the percentage, named by the headline
+  // under it, while the run is under way; the amount found once it is done.
   design::AccessibleTraits& ringTraits = design::accessibleTraits(ring_);
   ringTraits.name = [this] { return ringName_; };
   design::setAccessibleReading(ring_, [this] { return ringReading_; });
@@ -80,12 +80,13 @@ void SmartScanPage::open(ScanTool tool) {
 
 void SmartScanPage::setScan(const SmartScanSnapshot& scan) {
   scan_ = scan;
+  const bool done = scan.phase == SmartScanPhase::done;
   const double progress = overallProgress(scan);
-  ringReading_ = overallProgressReading(scan);
+  ringReading_ = done ? std::nullopt : std::optional(overallProgressReading(scan));
   ring_->setSegments(scanSegments(scan), shownProgress_.has_value() && *shownProgress_ != progress);
   shownProgress_ = progress;
   design::accessibleValueChanged(ring_);
-  if (const QString name = scanHeadline(scan); name != ringName_) {
+  if (const QString name = done ? foundSummary(scan) : scanHeadline(scan); name != ringName_) {
     ringName_ = name;
     design::accessibleNameChanged(ring_);
   }
@@ -93,7 +94,6 @@ void SmartScanPage::setScan(const SmartScanSnapshot& scan) {
   headline_->setScan(scan);
   cards_->setScan(scan);
 
-  const bool done = scan.phase == SmartScanPhase::done;
   stop_->setVisible(!done);
   if (done && !doneBlock_) {
     doneBlock_ = new ScanDoneBlock;

@@ -73,9 +73,10 @@ class SmartScanPage : public QWidget {
   QPointer<ScanDoneBlock> doneBlock_;
   design::GhostPillButton* stop_;
   std::optional<double> shownProgress_;
-  // What the ring reads as: the headline under it and the percentage in it.
+  // What the ring reads as: while the run is under way, the headline under
+  // it and the percentage in it; once done, the figure in it, and no value.
   QString ringName_;
-  design::GaugeReading ringReading_;
+  std::optional<design::GaugeReading> ringReading_;
 };
 
 }  // namespace tidewell::screens

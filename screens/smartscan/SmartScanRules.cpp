@@ -153,6 +153,12 @@ QString foundSummary(const SmartScanSnapshot& scan) {
   return found >= 1 ? bytesText(found) + QStringLiteral(" found") : QStringLiteral("all clear");
 }
 
+QString doneNews(const SmartScanSnapshot& scan) {
+  QString news = scanHeadline(scan);
+  if (!news.endsWith(QLatin1Char('.'))) news += QLatin1Char('.');
+  return news + QLatin1Char(' ') + foundSummary(scan);
+}
+
 int untouchedAppCount(const std::vector<std::optional<base::TimePoint>>& lastUsed, base::TimePoint now) {
   int count = 0;
   for (const std::optional<base::TimePoint>& date : lastUsed)

@@ -68,6 +68,10 @@ QString scanHeadline(const SmartScanSnapshot& scan);
 // What the done ring says: the bytes found and "found" ("4 GB found"), or
 // "all clear" when nothing was found.
 QString foundSummary(const SmartScanSnapshot& scan);
+// What a reader is told as the done screen appears: the headline, then
+// what the ring says was found ("All scanned. 4 GB found", "Scan stopped.
+// all clear").
+QString doneNews(const SmartScanSnapshot& scan);
 
 // Applications last used 90 or more local calendar days before now; those
 // without a date never count.

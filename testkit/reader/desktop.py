@@ -130,6 +130,11 @@ class PrivateDesktop:
         asked = subprocess.run(ask, env=self.env, capture_output=True, timeout=10)
         return asked.returncode == 0 and b"unix:" in asked.stdout
 
+    def start(self, argv, env, log_name):
+        """Starts argv on this desktop with env, its output in log_name; it
+        ends with the desktop."""
+        return self._start(argv, env=env, log=self._log(log_name))
+
     def launch(self, program):
         """The program on this desktop, with Qt's AT-SPI bridge always on."""
         env = dict(self.env)

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """What a screen reader gets from the real program, read over AT-SPI as Orca
-reads it: the program runs on a desktop of the test's own (Xvfb, a private
-session bus and accessibility bus; testkit/reader), in a fixture machine
-whose settings say the welcome card was seen, and is driven with real key
+reads it, and what Debian's Orca itself would speak (run with no speech
+server, its utterances read from its debug output; testkit/reader/spoken):
+the program runs on a desktop of the test's own (Xvfb, a private session
+bus and accessibility bus; testkit/reader), in a fixture machine whose
+settings say the welcome card was seen, and is driven with real key
 presses (xdotool). Keys go to the focused control; a control is focused the
 way a reader's user does it, through AT-SPI's grab-focus. There is no window
 manager: when a dialog closes, the test gives the main window the keyboard
-back, as one would.
+back, as one would. Orca works through the events at its own pace, so a
+check waits for what it expects Orca to say.
 
     screen_reader_test.py PROGRAM
 
@@ -27,6 +30,7 @@ sys.path.insert(0, REPO)
 
 from testkit.reader.desktop import PrivateDesktop, missing_tools  # noqa: E402
 from testkit.reader.machine import FixtureMachine  # noqa: E402
+from testkit.reader.spoken import Orca, missing_orca  # noqa: E402
 
 SKIPPED = 77
 CACHE = [f".npm/_cacache/content-v2/sha512/{i:02x}" for i in range(3)]
@@ -37,9 +41,26 @@ SIDEBAR = {("push button", "Tidewell Mac"), ("push button", "About Tidewell Mac"
     ("page tab", section) for section in SECTIONS
 }
 
+# Personal files Deep Scan finds, biggest first, all in one bucket: each
+# one trashed leaves a neighbour behind it.
+PERSONAL = [
+    ("Downloads/big-archive.zip", 90 * MIB),
+    ("Movies/holiday.mov", 88 * MIB),
+    ("Movies/wedding.mov", 86 * MIB),
+    ("Movies/recital.mov", 85 * MIB),
+]
+# The confirmed moves to the Trash whose focus is checked.
+TRASH_ROUNDS = 3
+
 FOCUSED = "object:state-changed:focused"
 SELECTED = "object:state-changed:selected"
 SHOWING = "object:state-changed:showing"
+# Orca 43 presents a showing event only for a notification or a tool tip
+# (orca/scripts/default.py, Script.onShowingChanged; orca/event_manager.py,
+# EventManager._ignore drops showing events of most other roles), and a
+# name change only for the object in focus (Script.onNameChanged): an
+# outcome that appears beside the focus is heard as a notification.
+NOTIFICATION = "notification"
 
 
 def missing_bindings():
@@ -54,13 +75,12 @@ def missing_bindings():
 
 
 def fill(machine):
-    """The fixture home: a cache the Clean scan finds, two big personal files
-    for Deep Scan (one to trash, one that stays), and files no scan may
-    touch."""
+    """The fixture home: a cache the Clean scan finds, big personal files
+    for Deep Scan (all but one to trash), and files no scan may touch."""
     for cached in CACHE:
         machine.write(cached, os.urandom(100_000))
-    machine.allocate("Downloads/big-archive.zip", 90 * MIB)
-    machine.allocate("Movies/holiday.mov", 85 * MIB)
+    for path, size in PERSONAL:
+        machine.allocate(path, size)
     machine.write(".npmrc", b"registry=http://localhost/\n")
     machine.write("Documents/keep.txt", b"keep me\n")
     machine.settings("[General]\nhasOnboarded=true\n")
@@ -69,19 +89,41 @@ def fill(machine):
 class Road:
     """The program's window as a reader's user walks it."""
 
-    def __init__(self, desktop, machine):
+    def __init__(self, desktop, machine, orca):
         from testkit.reader import reader
 
         self.r = reader
         self.desktop = desktop
         self.machine = machine
+        self.orca = orca
         self.reader = reader.Reader(desktop.app.pid)
         self.since = 0
+        self.said = 0
 
     def mark(self):
-        """From here on, the events heard are the ones a check looks at."""
+        """From here on, the events heard and what Orca says are the ones a
+        check looks at. Orca first catches up with what came before."""
+        self.orca.settle(alive=self.alive)
+        self.said = self.orca.mark()
         self.since = self.reader.mark()
         return self.since
+
+    def alive(self):
+        if self.desktop.app.poll() is not None:
+            raise AssertionError(f"the program ended (status {self.desktop.app.returncode})")
+
+    def hear(self, pattern, what, seconds=30):
+        """What Orca says that pattern matches in full, since the mark."""
+        try:
+            return self.orca.wait_for(pattern, seconds, self.said, self.alive)
+        except AssertionError as error:
+            raise AssertionError(f"Orca never said {what}: {error}") from None
+
+    def percentages_said_for(self, role, name):
+        """What Orca said with a percentage, since the mark, as it presented
+        an event of the object of role and name."""
+        said = self.orca.spoken(self.said)
+        return [u for u in said if (u.role, u.name) == (role, name) and "percent" in u.text]
 
     def heard(self):
         """The events heard since the mark, as a failure tells them."""
@@ -90,8 +132,7 @@ class Road:
 
     def until(self, condition, what, seconds=30):
         def alive_and():
-            if self.desktop.app.poll() is not None:
-                raise AssertionError(f"the program ended (status {self.desktop.app.returncode})")
+            self.alive()
             return condition()
 
         try:
@@ -168,8 +209,9 @@ def check_home_donut(road):
 
 def check_clean_up_focus(road):
     """After Return on "Clean Up" the focus is on what the cleaning page
-    shows, then on "Done" once the result appears, which is announced; the
-    cache is emptied and what lies beside it stays."""
+    shows, then on "Done" once the result appears; Orca speaks the result
+    as it appears, and its ring as the figure it shows, never as a
+    percentage. The cache is emptied and what lies beside it stays."""
     m = road.machine
     road.open_section("Clean")
     road.press(road.reader.one("push button", "Scan My Mac"))
@@ -190,10 +232,57 @@ def check_clean_up_focus(road):
     # An object that has gone by the time it is read cannot be told; any
     # other one the focus passes through is heard, so it has a name.
     assert all(name or role == "gone" for role, name in took), "the focus passed something unnamed" + road.heard()
-    assert road.told(SHOWING, "alert", "All clean!", 1), "the result was not announced" + road.heard()
+    said = road.orca.presentation(road.hear(r"notification All clean!.*", "the result"))
+    print(f"  Orca: {said!r}")
+    assert road.told(SHOWING, NOTIFICATION, "All clean!", 1), "the result was not announced" + road.heard()
+    ring = result_ring(road, ("reclaimed", "All done"))
+    assert ring.figure in said, f"Orca's announcement of the result left out {ring.figure!r}: {said!r}"
+    road.hear(r"Done push button\..*", 'the focus on "Done"')
+    ring.reads_as_shown(road)
     assert not [f for f in CACHE if os.path.exists(m.path(f))], "the npm cache was not emptied"
-    for sentinel in (".npmrc", "Documents/keep.txt", "Downloads/big-archive.zip"):
+    for sentinel in (".npmrc", "Documents/keep.txt", PERSONAL[0][0]):
         assert os.path.exists(m.path(sentinel)), f"{sentinel} went with the cache"
+
+
+class ResultRing:
+    """A ring that shows a figure, no percentage, as a reader finds it: the
+    gauge, and the figure and its word, the labels over it."""
+
+    def __init__(self, node, shown):
+        self.node = node
+        self.figure = " ".join(shown)
+
+    def reads_as_shown(self, road):
+        """It is named by the figure it shows and gives no value, so a reader
+        has no percentage to speak of it (Orca speaks a progress bar's value
+        as a percentage: orca/speech_generator.py,
+        SpeechGenerator._generateProgressBarValue, through
+        orca/script_utilities.py, Utilities.getValueAsPercent, for every
+        value event of one: orca/scripts/default.py, Script.onValueChanged).
+        Orca is caught up with the events that came with it first."""
+        now = self.node.now()
+        assert now.name == self.figure, f"the ring that shows {self.figure!r} is named {now.name!r}"
+        assert now.value() is None, f"the ring that shows {self.figure!r} reads as {now.value()} (a value)"
+        road.orca.settle(alive=road.alive)
+        percentages = road.percentages_said_for(now.role, now.name)
+        assert not percentages, f"Orca said a percentage of the ring that shows {self.figure!r}: {percentages}"
+
+
+def result_ring(road, words):
+    """The showing progress bar whose labels end with one of words: the
+    labels it holds, or else those beside it in the ring that holds it."""
+
+    def labels(node):
+        return [n.name for n in node.below() if n.role == "label"]
+
+    def found():
+        for node in road.reader.find("progress bar"):
+            shown = labels(node) or labels(road.r.Node(node.accessible.get_parent()))
+            if shown and shown[-1] in words:
+                return ResultRing(node, shown)
+        return None
+
+    return road.until(found, f"the ring that shows {' or '.join(words)!r}")
 
 
 def check_segmented_control(road):
@@ -224,54 +313,91 @@ def check_segmented_control(road):
 
 
 def check_deep_scan_trash(road):
-    """Moving a big item to the Trash from Deep Scan: Return in the
-    confirmation does nothing, Space on "Move to Trash" moves the item (into
-    the fixture's Trash, nothing else), the outcome banner is announced, and
-    the focus goes to the next control in the list."""
-    m = road.machine
-    item = m.path("Downloads/big-archive.zip")
-    moved = "Moved big-archive.zip to the Trash"
+    """Moving big personal items to the Trash from Deep Scan, one after
+    another: Return in the confirmation does nothing, Space on "Move to
+    Trash" moves the item (into the fixture's Trash, nothing else), Orca
+    speaks the outcome banner, and the focus goes to the neighbouring card
+    left in the bucket, as Orca tells, never back to the sidebar's logo."""
     road.open_section("Deep Scan")
     road.press(road.reader.one("push button", "Deep Scan"))
-    road.until(lambda: road.reader.find("label", "big-archive.zip"), "big-archive.zip in the list")
+    names = [os.path.basename(path) for path, _ in PERSONAL]
+    road.until(lambda: all(road.reader.find("label", name) for name in names), "the personal files in the list")
+    rounds = enumerate(PERSONAL[:TRASH_ROUNDS])
+    landings = [trash_one(road, path, confirm_with_return=i == 0) for i, (path, _) in rounds]
+    print(f"  the focus after each confirmed move: {landings}")
+    for path, _ in PERSONAL[TRASH_ROUNDS:]:
+        assert os.path.exists(road.machine.path(path)), f"{path} went with the others"
+    # The trashed card's buttons went: its neighbour is the next card's first control.
+    wrong = [landed for landed in landings if landed != ("push button", "Reveal")]
+    assert not wrong, f"after an item left, the focus went to {wrong}, not to its neighbour"
+
+
+def trash_one(road, path, confirm_with_return):
+    """Moves the item at path to the Trash through its card and the
+    confirmation; where the focus then lands, as Orca spoke it."""
+    m = road.machine
+    item = m.path(path)
+    name = os.path.basename(path)
+    moved = f"Moved {name} to the Trash"
     # The card's own button: the first one after its name, in reading order.
     shown = road.reader.showing()
-    at = next(i for i, n in enumerate(shown) if (n.role, n.name) == ("label", "big-archive.zip"))
+    at = next(i for i, n in enumerate(shown) if (n.role, n.name) == ("label", name))
     road.press(next(n for n in shown[at:] if (n.role, n.name) == ("push button", "Move to Trash")))
     dialog = road.reader.one("dialog", "Move to Trash?")
-    assert [n for n in dialog.below() if "big-archive.zip" in n.name], "the question does not name the item"
+    assert [n for n in dialog.below() if name in n.name], f"the question does not name {name}"
     road.focus(dialog.find("push button", "Move to Trash"))
-    road.desktop.keys("Return")
-    road.r.pump(1.0)
-    assert road.reader.find("dialog", "Move to Trash?"), "Return answered the confirmation"
-    assert os.path.exists(item), "Return in the confirmation moved the item"
+    if confirm_with_return:
+        road.desktop.keys("Return")
+        road.r.pump(1.0)
+        assert road.reader.find("dialog", "Move to Trash?"), "Return answered the confirmation"
+        assert os.path.exists(item), "Return in the confirmation moved the item"
     road.mark()
     road.desktop.keys("space")
+    said = road.hear(rf"notification {re.escape(moved)}\b.*", f"the outcome of {name}")
+    print(f"  Orca: {said.text!r}")
     road.until(
-        lambda: [e for e in road.told(SHOWING, "alert", detail=1) if e[2].startswith(moved)],
-        "the outcome banner's announcement",
+        lambda: [e for e in road.told(SHOWING, NOTIFICATION, detail=1) if e[2].startswith(moved)],
+        f"the outcome banner of {name} shown as a notification",
     )
-    trashed = os.path.join(m.trash_files, "big-archive.zip")
-    road.until(lambda: os.path.exists(trashed), "the item in the fixture's Trash")
-    assert not os.path.exists(item), "the item is still where it was"
-    info = os.path.join(m.data, "Trash", "info", "big-archive.zip.trashinfo")
-    assert os.path.exists(info), "the move left no .trashinfo"
-    for sentinel in ("Movies/holiday.mov", "Documents/keep.txt", ".npmrc"):
-        assert os.path.exists(m.path(sentinel)), f"{sentinel} went with the item"
+    trashed = os.path.join(m.trash_files, name)
+    road.until(lambda: os.path.exists(trashed), f"{name} in the fixture's Trash")
+    assert not os.path.exists(item), f"{name} is still where it was"
+    info = os.path.join(m.data, "Trash", "info", name + ".trashinfo")
+    assert os.path.exists(info), f"the move of {name} left no .trashinfo"
+    for sentinel in ("Documents/keep.txt", ".npmrc"):
+        assert os.path.exists(m.path(sentinel)), f"{sentinel} went with {name}"
     # The dialog has closed; a window manager would give the window back the keyboard.
     assert road.desktop.focus_window(), "the main window is gone"
     landed = road.until(road.focused, "the focus in the window")
-    # The trashed card's button went: its neighbour is the next card's first control.
-    assert (landed.role, landed.name) == ("push button", "Reveal"), (
-        f"after the item left, the focus went to {landed}, not to its neighbour" + road.heard()
-    )
+    road.hear(re.escape(f"{landed.name} {landed.role}") + r"\..*", f"where the focus went ({landed})")
+    return (landed.role, landed.name)
+
+
+def check_smart_scan_summary(road):
+    """A Smart Scan's end is heard, though the focus stays where it was:
+    Orca speaks the summary, "All scanned." and the total found as the ring
+    shows it; the ring then reads as that total, with no percentage."""
+    assert road.desktop.focus_window(), "the main window is gone"
+    road.open_section("Home")
+    scan = road.reader.one("push button", "Scan My Mac")
+    road.focus(scan)
+    road.mark()
+    road.desktop.keys("Return")
+    road.until(lambda: road.reader.find("push button", "Home"), "the done screen", 120)
+    ring = result_ring(road, ("found", "all clear"))
+    summary = f"All scanned. {ring.figure}"
+    said = road.orca.presentation(road.hear(rf"notification {re.escape(summary)}\.?", "the summary"))
+    print(f"  Orca: {said!r}")
+    assert road.told(SHOWING, NOTIFICATION, summary, 1), f"{summary!r} was not announced" + road.heard()
+    ring.reads_as_shown(road)
 
 
 CHECKS = [
     ("Home's donut reads as it shows", check_home_donut),
-    ('the focus after "Clean Up", and the result announced', check_clean_up_focus),
+    ('the focus after "Clean Up", and the result announced as it shows', check_clean_up_focus),
     ("Performance's segmented control, named and told", check_segmented_control),
-    ("Deep Scan's move to the Trash, confirmed and announced", check_deep_scan_trash),
+    ("Deep Scan's moves to the Trash, confirmed, announced and focused", check_deep_scan_trash),
+    ("Smart Scan's summary, announced", check_smart_scan_summary),
 ]
 
 
@@ -287,7 +413,7 @@ def main():
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
-    missing = missing_tools() + missing_bindings()
+    missing = missing_tools() + missing_bindings() + missing_orca()
     if missing:
         print("SKIP: not installed: " + ", ".join(missing))
         return SKIPPED
@@ -302,8 +428,11 @@ def main():
 
         wait_until(desktop.accessibility_bus_ready, 30, "the accessibility bus")
         desktop.launch(sys.argv[1])
-        road = Road(desktop, machine)
+        orca = Orca(desktop)
+        road = Road(desktop, machine, orca)
         road.until(lambda: road.reader.find("page tab", "Home"), "the window on AT-SPI")
+        orca.start()
+        road.hear(r"Screen reader on\.", "that it is on", 60)
         assert desktop.focus_window(), "the program shows no window"
         road.until(road.focused, "the focus in the window", 10)
         for title, check in CHECKS:

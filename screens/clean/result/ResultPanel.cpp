@@ -105,15 +105,14 @@ ResultPanel::ResultPanel(const CleanedContent& content, int64_t freedBytes, QWid
 
   ring_->centre()->addWidget(ringCentre(content, freedBytes), 0, Qt::AlignCenter);
   column->addWidget(ring_, 0, Qt::AlignHCenter);
-  // The gauge is named by the word in it; the screen is the news a reader
-  // hears as it comes: the headline and what was won.
-  const QString word = content.showsCounter ? QStringLiteral("reclaimed") : allDoneText();
-  ring_->gauge()->setAccessibleName(word);
-  design::AccessibleTraits& traits = design::accessibleTraits(this);
-  traits.role = QAccessible::AlertMessage;
-  traits.name = [] { return headlineText(); };
-  const QString won = content.showsCounter ? bytesText(freedBytes) + QStringLiteral(" reclaimed") : word;
-  traits.description = [won] { return won; };
+  // The ring shows what was won, not how far it has swept: it reads as
+  // that figure, with no value. The screen is the news a reader hears as
+  // it comes: the headline, then the texts it shows, what was won first.
+  design::setAccessibleFigure(ring_->gauge());
+  ring_->gauge()->setAccessibleName(
+      content.showsCounter ? bytesText(freedBytes) + QStringLiteral(" reclaimed") : allDoneText());
+  design::setAccessibleNotification(this);
+  design::accessibleTraits(this).name = [] { return headlineText(); };
 
   auto* headline = new QVBoxLayout;
   headline->setSpacing(6);
@@ -142,7 +141,6 @@ void ResultPanel::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   ring_->jumpTo(0);
   ring_->setProgress(1);
-  design::accessibleAlertShown(this);
 }
 
 }  // namespace tidewell::screens

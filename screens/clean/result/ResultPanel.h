@@ -8,8 +8,9 @@
 // children "resultRing", "allDone", "reclaimedCount", "reclaimedWord",
 // "resultHeadline", "resultSubline", "freeBefore", "freeAfter",
 // "failuresCard", "failuresTitle", "failuresSentence", "doneButton". A
-// reader hears it as an alert when it is shown: "All clean!" and what was
-// reclaimed. "Done" reports doneClicked(). GUI thread only.
+// reader hears it as a notification when it is shown: "All clean!" and
+// what was reclaimed; its ring reads as the figure in it, not as a
+// percentage. "Done" reports doneClicked(). GUI thread only.
 
 #include <QWidget>
 

@@ -1,7 +1,6 @@
 #include "screens/common/views/ResultBanner.h"
 
 #include <QHBoxLayout>
-#include <QShowEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -29,12 +28,10 @@ ResultBanner::ResultBanner(BannerLook look, QWidget* parent)
   policy.setHeightForWidth(true);
   setSizePolicy(policy);
   build();
-  // Read as an alert: its title (or its message alone), the message as
-  // the detail.
-  design::AccessibleTraits& traits = design::accessibleTraits(this);
-  traits.role = QAccessible::AlertMessage;
-  traits.name = [this] { return title_.value_or(message_); };
-  traits.description = [this] { return title_ ? message_ : QString(); };
+  // News a reader presents as it appears: its title (or its message
+  // alone), then the message it shows under the title.
+  design::setAccessibleNotification(this);
+  design::accessibleTraits(this).name = [this] { return title_.value_or(message_); };
 }
 
 void ResultBanner::setLook(const BannerLook& look) {
@@ -53,14 +50,7 @@ void ResultBanner::setText(std::optional<QString> title, const QString& message)
   titleLabel_->setVisible(title_.has_value());
   messageLabel_->setText(message_);
   updateGeometry();
-  design::accessibleNameChanged(this);
-  design::accessibleAlertChanged(this);
-}
-
-void ResultBanner::showEvent(QShowEvent* event) {
-  GlowCard::showEvent(event);
-  // A window coming back from the Dock is not news.
-  if (!event->spontaneous()) design::accessibleAlertShown(this);
+  design::accessibleNotificationChanged(this);
 }
 
 void ResultBanner::build() {

@@ -5,8 +5,8 @@
 // secondary) that reports dismissed(). The screen clears the outcome in
 // its model on dismissed() and drops the banner; the banner never hides
 // itself. Every number of the look comes from the screen (see BannerLook).
-// A reader hears it as an alert when it comes into view and again when
-// its text changes while it is shown. GUI thread only.
+// A reader hears it as a notification when it comes into view and again
+// when its text changes while it is shown. GUI thread only.
 
 #include <optional>
 
@@ -50,9 +50,6 @@ class ResultBanner : public design::GlowCard {
 
  Q_SIGNALS:
   void dismissed();
-
- protected:
-  void showEvent(QShowEvent* event) override;
 
  private:
   void build();

@@ -14,7 +14,9 @@
 #include "app/root/MainLayer.h"
 #include "app/root/Sidebar.h"
 #include "design/accessibility/AccessibleTraits.h"
+#include "design/accessibility/NameAnnouncer.h"
 #include "design/components/SidebarRow.h"
+#include "design/motion/AnimationClock.h"
 #include "design/paint/AmbientBackground.h"
 #include "models/SettingsStore.h"
 #include "models/smartscan/SmartScanController.h"
@@ -172,7 +174,8 @@ TEST(PopoverAccessibility, ThePopoverReadsWithNamedControlsAndItsVolumeAsAValue)
   // 87.6 % used reads as the 87 shown, through the value interface too.
   QWidget* card = view.findChild<QWidget*>("volumeCard");
   EXPECT_EQ(QAccessible::queryAccessibleInterface(card)->valueInterface()->currentValue().toInt(), 87);
-  // Measured as it shows: the figures are told anew.
+  // Measured as it shows: the figures are told anew, a moment later.
+  design::AnimationClock::shared().advance(design::kNameSettleSeconds);
   const std::vector<tidewell::testing::HeardEvent> renamed = log.of(QAccessible::NameChanged, card);
   ASSERT_FALSE(renamed.empty());
   EXPECT_EQ(renamed.back().name, "61.23 GB free of 494.38 GB");

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "design/accessibility/AccessibleTraits.h"
+#include "design/accessibility/NameAnnouncer.h"
 #include "design/accessibility/ValueAnnouncer.h"
 #include "design/components/CountUpBytes.h"
 #include "design/components/Donut.h"
@@ -140,12 +141,34 @@ TEST(GaugeEvents, AnUnchangedReadingAndAHiddenGaugeTellNothing) {
   EXPECT_TRUE(log.of(QAccessible::ValueChanged, &gauge).empty());
 }
 
-TEST(LiveFigures, ACountThatGetsANewTargetIsRenamed) {
+TEST(GaugeEvents, AGaugeThatShowsAFigureHasNoValueAndTellsNone) {
+  testing::FrozenMotion motion;
+  AccessibleEventLog log;
+  RingGauge gauge(0, 200, 11);
+  gauge.setAccessibleName(QStringLiteral("30.93 GB reclaimed"));
+  setAccessibleFigure(&gauge);
+  gauge.show();
+  gauge.setProgress(0.4);
+  motion.advance(1);
+  gauge.setProgress(1);
+  motion.advance(2);
+  EXPECT_TRUE(log.of(QAccessible::ValueChanged, &gauge).empty());
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&gauge);
+  EXPECT_EQ(iface->role(), QAccessible::ProgressBar);
+  EXPECT_EQ(iface->text(QAccessible::Name), "30.93 GB reclaimed");
+  EXPECT_EQ(iface->valueInterface(), nullptr);
+  EXPECT_EQ(iface->text(QAccessible::Value), "");
+}
+
+TEST(LiveFigures, ACountThatGetsANewTargetIsRenamedAMomentLater) {
+  testing::FrozenMotion motion;
   AccessibleEventLog log;
   CountUpBytes count(4'000'000'000, 1.8, inter(30));
   count.show();
   log.clear();
   count.setTarget(14'000'000'000);
+  EXPECT_TRUE(log.of(QAccessible::NameChanged, &count).empty());
+  motion.advance(kNameSettleSeconds);
   const std::vector<HeardEvent> renamed = log.of(QAccessible::NameChanged, &count);
   ASSERT_EQ(renamed.size(), 1u);
   EXPECT_EQ(renamed[0].name, "14 GB");

@@ -64,7 +64,7 @@ TEST(CleanAccessibility, EveryStateReadsByWhatItShowsAndTabsInReadingOrder) {
        CleanStage::defaultFinds(),
        [](CleanStage& s) { s.scan(), s.clean(); },
        result,
-       {R"(AlertMessage "All clean!")", R"(ProgressBar "reclaimed" = 100%)", R"(StaticText "30.93 GB")",
+       {R"(Notification "All clean!")", R"(ProgressBar "30.93 GB reclaimed")", R"(StaticText "30.93 GB")",
         R"(StaticText "All clean!")", R"(Button "Done")"}},
   };
   for (const State& state : states) {

@@ -1,8 +1,9 @@
 // What a listening screen reader is told on Clean's road, from a real
 // Clean model over a scripted engine: the scanning and the cleaning ring as
 // they move (at most once a second, each time as the percentage shown),
-// and the result as an alert when it appears. Recorded as Qt's
-// accessibility bridge gets it.
+// and the result as a notification when it appears, its ring as the figure
+// it shows, never as a percentage. Recorded as Qt's accessibility bridge
+// gets it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -75,7 +76,7 @@ TEST(CleanAnnouncements, TheScanRingIsHeardAsItMovesAtMostOnceASecond) {
   EXPECT_EQ(last.back().name, "scanning");
 }
 
-TEST(CleanAnnouncements, TheCleaningRingIsHeardAndTheResultArrivesAsAnAlert) {
+TEST(CleanAnnouncements, TheCleaningRingIsHeardAndTheResultArrivesAsANotification) {
   CleanStage clean;
   clean.scan();
   std::size_t items = 0;
@@ -90,19 +91,25 @@ TEST(CleanAnnouncements, TheCleaningRingIsHeardAndTheResultArrivesAsAnAlert) {
   ASSERT_FALSE(heard.empty());
   EXPECT_EQ(heard.front().name, "Cleaning");
   EXPECT_LE(double(heard.size()), std::floor(double(items - 1) * kStep) + 1);
-  EXPECT_TRUE(log.of(QAccessible::Alert).empty());
 
   clean.measure(1);
   probe::settle();
   auto* result = probe::find<ResultPanel>(&stage, QStringLiteral("resultPanel"));
   ASSERT_TRUE(probe::isShown(result));
-  const std::vector<HeardEvent> alerts = log.of(QAccessible::Alert, result);
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].role, QAccessible::AlertMessage);
-  EXPECT_EQ(alerts[0].name, "All clean!");
-  EXPECT_EQ(alerts[0].description, "30.93 GB reclaimed");
-  // Over AT-SPI, what a reader gets of an alert: it becomes showing.
-  EXPECT_FALSE(log.of(QAccessible::ObjectShow, result).empty());
+  // Over AT-SPI a reader presents a notification as it becomes showing.
+  std::vector<HeardEvent> shown = log.of(QAccessible::ObjectShow, result);
+  std::erase_if(shown, [](const HeardEvent& e) { return e.role != QAccessible::Notification; });
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].name, "All clean!");
+  // Its ring sweeps to full but shows what was reclaimed: it reads as that,
+  // with no value to give and none told as it sweeps.
+  design::AnimationClock::shared().advance(2);
+  probe::settle();
+  design::RingGauge* gauge = result->ring()->gauge();
+  EXPECT_TRUE(log.of(QAccessible::ValueChanged, gauge).empty());
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(gauge);
+  EXPECT_EQ(iface->text(QAccessible::Name), "30.93 GB reclaimed");
+  EXPECT_EQ(iface->valueInterface(), nullptr);
 }
 
 }  // namespace

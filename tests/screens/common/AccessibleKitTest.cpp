@@ -123,7 +123,7 @@ TEST(AccessibleKit, ASegmentedControlIsAListOfTabsTheChosenOneSelected) {
   EXPECT_EQ(list->focusChild(), list->child(1));
 }
 
-TEST(AccessibleKit, AProgressBarGivesItsValueAndABannerReadsAsAnAlertWithANamedCloseButton) {
+TEST(AccessibleKit, AProgressBarGivesItsValueAndABannerReadsAsANotificationWithANamedCloseButton) {
   ProgressBar bar(0.37, 240);
   bar.show();
   EXPECT_EQ(iface(&bar)->role(), QAccessible::ProgressBar);
@@ -143,19 +143,27 @@ TEST(AccessibleKit, AProgressBarGivesItsValueAndABannerReadsAsAnAlertWithANamedC
   banner.resize(500, 80);
   banner.show();
   EXPECT_EQ(probe::lines(probe::accessibilityProblems(&banner)), "");
-  // An alert, read by its title, its sentence as the detail.
-  EXPECT_EQ(iface(&banner)->role(), QAccessible::AlertMessage);
+  // A notification, read by its title, then by the sentence it shows (a
+  // reader reads on into the texts a notification holds).
+  EXPECT_EQ(iface(&banner)->role(), QAccessible::Notification);
   EXPECT_EQ(iface(&banner)->text(QAccessible::Name), "Moved Beta to the Trash");
-  EXPECT_EQ(iface(&banner)->text(QAccessible::Description), "2 items · 301 MB.");
+  EXPECT_EQ(iface(banner.findChild<QWidget*>("bannerMessage"))->text(QAccessible::Name), "2 items · 301 MB.");
   banner.setText(std::nullopt, QStringLiteral("Couldn't quit Slack."));
   EXPECT_EQ(iface(&banner)->text(QAccessible::Name), "Couldn't quit Slack.");
-  EXPECT_EQ(iface(&banner)->text(QAccessible::Description), "");
   QAccessibleInterface* close = iface(banner.dismissButton());
   EXPECT_EQ(close->role(), QAccessible::Button);
   EXPECT_EQ(close->text(QAccessible::Name), "Close");
   QSignalSpy dismissed(&banner, &ResultBanner::dismissed);
   close->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
   EXPECT_EQ(dismissed.count(), 1);
+}
+
+// What a reader presents of a notification: each time it becomes showing.
+std::vector<tidewell::testing::HeardEvent> news(const tidewell::testing::AccessibleEventLog& log,
+                                                const QWidget* banner) {
+  std::vector<tidewell::testing::HeardEvent> shown = log.of(QAccessible::ObjectShow, banner);
+  std::erase_if(shown, [](const auto& e) { return e.role != QAccessible::Notification; });
+  return shown;
 }
 
 TEST(AccessibleKit, ABannerIsNewsWhenItComesIntoViewAndWhenItsMessageChangesNotBefore) {
@@ -167,21 +175,20 @@ TEST(AccessibleKit, ABannerIsNewsWhenItComesIntoViewAndWhenItsMessageChangesNotB
   tidewell::testing::AccessibleEventLog log;
   // A message that arrives while the screen is not shown says nothing yet.
   place->setMessage(QStringLiteral("Asked Slack to quit. Its memory frees as it closes."));
-  EXPECT_TRUE(log.of(QAccessible::Alert).empty());
+  EXPECT_TRUE(news(log, place->banner()).empty());
   screen.show();
   probe::settle();
-  std::vector<tidewell::testing::HeardEvent> alerts = log.of(QAccessible::Alert, place->banner());
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].name, "Asked Slack to quit. Its memory frees as it closes.");
+  std::vector<tidewell::testing::HeardEvent> told = news(log, place->banner());
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].name, "Asked Slack to quit. Its memory frees as it closes.");
   // The next message in the banner on screen.
   place->setMessage(QStringLiteral("Slack wouldn't quit. It may have unsaved work open."));
-  alerts = log.of(QAccessible::Alert, place->banner());
-  ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_EQ(alerts[1].name, "Slack wouldn't quit. It may have unsaved work open.");
-  EXPECT_EQ(log.of(QAccessible::ObjectShow, place->banner()).back().name, alerts[1].name);
+  told = news(log, place->banner());
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1].name, "Slack wouldn't quit. It may have unsaved work open.");
   // The same message again is no news.
   place->setMessage(QStringLiteral("Slack wouldn't quit. It may have unsaved work open."));
-  EXPECT_EQ(log.of(QAccessible::Alert, place->banner()).size(), 2u);
+  EXPECT_EQ(news(log, place->banner()).size(), 2u);
 }
 
 TEST(AccessibleKit, TheAuditFindsAGaugeThatReportsANumberItDoesNotShow) {

@@ -287,32 +287,34 @@ TEST_F(DeepScanViewFixture, AFailedMoveKeepsTheItemAndShowsTheOrangeBannerUntilD
   EXPECT_EQ(cardKeys(), QStringList{QString::fromStdString(kOdd)});
 }
 
-TEST_F(DeepScanViewFixture, EachOutcomeBannerIsHeardAsAnAlertAsItComesAndAsItChanges) {
+TEST_F(DeepScanViewFixture, EachOutcomeBannerIsHeardAsANotificationAsItComesAndAsItChanges) {
   const std::string cache = "/fixture/home/Library/Caches/com.app";
   scanToEnd();
   testing::AccessibleEventLog log;
+  // Over AT-SPI a reader presents a notification as it becomes showing.
+  auto news = [&log](const QObject* banner) {
+    std::vector<testing::HeardEvent> shown = log.of(QAccessible::ObjectShow, banner);
+    std::erase_if(shown, [](const testing::HeardEvent& e) { return e.role != QAccessible::Notification; });
+    return shown;
+  };
   open(RiskBucket::other);
-  EXPECT_TRUE(log.of(QAccessible::Alert).empty());
+  EXPECT_TRUE(news(nullptr).empty());
   probe::click(cardButton(kOdd, "trashButton"));
   finishWork();
   QWidget* banner = shown("resultBanner");
   ASSERT_NE(banner, nullptr);
-  std::vector<testing::HeardEvent> alerts = log.of(QAccessible::Alert, banner);
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].role, QAccessible::AlertMessage);
-  EXPECT_EQ(alerts[0].name,
+  std::vector<testing::HeardEvent> told = news(banner);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].name,
             QString::fromUtf8("Moved odd.bin to the Trash \u2022 3 GB. Empty the Trash to lock it in."));
-  // Over AT-SPI a reader gets it as an alert becoming showing.
-  EXPECT_EQ(log.of(QAccessible::ObjectShow, banner).size(), 1u);
 
   // A second outcome in the banner already shown is news again.
   probe::click(cardButton(cache, "trashButton"));
   finishWork();
   ASSERT_EQ(shown("resultBanner"), banner);
-  alerts = log.of(QAccessible::Alert, banner);
-  ASSERT_EQ(alerts.size(), 2u);
-  EXPECT_TRUE(alerts[1].name.startsWith("Moved com.app to the Trash")) << alerts[1].name.toStdString();
-  EXPECT_EQ(log.of(QAccessible::ObjectShow, banner).size(), 2u);
+  told = news(banner);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_TRUE(told[1].name.startsWith("Moved com.app to the Trash")) << told[1].name.toStdString();
   EXPECT_EQ(engine->trashed, (std::vector<std::string>{kOdd, cache}));
   EXPECT_EQ(modelIds().size(), 5u);  // the sentinels stay
 }

@@ -19,6 +19,7 @@
 #include "screens/devmode/DevModeScanningPage.h"
 #include "testkit/fakes/ModelTesting.h"
 #include "testkit/fakes/ScriptedCleanupEngine.h"
+#include "testkit/listener/AccessibleEventLog.h"
 #include "testkit/probe/FakeServices.h"
 #include "testkit/probe/Probe.h"
 #include "testkit/probe/Renderer.h"
@@ -301,6 +302,24 @@ TEST_F(DevModeScreen, CleanUpCleansExactlyThePickedItems) {
   ASSERT_TRUE(probe::click(probe::find(view, "doneButton")));
   EXPECT_EQ(model->phase(), Phase::idle);
   EXPECT_TRUE(shown("idleView"));
+}
+
+TEST_F(DevModeScreen, TheResultIsNewsToAReaderAsItAppearsAndAgainWithTheOutcome) {
+  scanToReview();
+  testing::AccessibleEventLog log;
+  // Over AT-SPI a reader presents a notification as it becomes showing.
+  auto news = [&log] {
+    QStringList told;
+    for (const testing::HeardEvent& e : log.of(QAccessible::ObjectShow))
+      if (e.role == QAccessible::Notification) told << e.name;
+    return told;
+  };
+  ASSERT_TRUE(probe::click(probe::find(view, "cleanUpButton")));
+  probe::settle();
+  EXPECT_EQ(news(), QStringList{"Cleaning\u2026"});
+  finishJobs();
+  EXPECT_EQ(news(), (QStringList{"Cleaning\u2026", text("resultTitle")}));
+  EXPECT_TRUE(text("resultTitle").startsWith("Freed "));
 }
 
 TEST_F(DevModeScreen, TheResultsNameWhatACleanLeftBehind) {

@@ -236,8 +236,8 @@ TEST(HomeView, HomeAndItsSmartScanReadByWhatTheyShowInEveryState) {
          probe::click(probe::find(h.stage.get(), "scanButton"));
          h.rig.runToEnd();
        },
-       {R"(AlertMessage "All scanned.")", R"(StaticText "All scanned.")", R"(Button "Deep Scan, 4 GB, done")",
-        R"(ProgressBar "All scanned." = 100%)"}},
+       {R"(Notification "All scanned. 5.5 GB found")", R"(StaticText "All scanned.")",
+        R"(Button "Deep Scan, 4 GB, done")", R"(ProgressBar "5.5 GB found")"}},
   };
   for (const State& state : states) {
     SCOPED_TRACE(state.name);

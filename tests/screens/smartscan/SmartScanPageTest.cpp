@@ -180,7 +180,14 @@ TEST(SmartScanPage, TheAdvisorStepWarmsItsSegmentAndTheEndShowsTheTotalFound) {
   EXPECT_FALSE(probe::isShown(probe::find(s.stage.get(), "stopButton")));
 }
 
-TEST(SmartScanPage, AReaderHearsTheRingMoveAsItShowsAndTheEndAsAnAlert) {
+// What a reader presents as news: a notification that becomes showing.
+std::vector<testing::HeardEvent> news(const testing::AccessibleEventLog& log) {
+  std::vector<testing::HeardEvent> shown = log.of(QAccessible::ObjectShow);
+  std::erase_if(shown, [](const testing::HeardEvent& e) { return e.role != QAccessible::Notification; });
+  return shown;
+}
+
+TEST(SmartScanPage, AReaderHearsTheRingMoveAsItShowsAndTheEndAsANotification) {
   Screen s;
   testing::AccessibleEventLog log;
   auto& clock = design::AnimationClock::shared();
@@ -198,28 +205,32 @@ TEST(SmartScanPage, AReaderHearsTheRingMoveAsItShowsAndTheEndAsAnAlert) {
   ASSERT_FALSE(values.empty());
   EXPECT_EQ(values.back().value.toInt(), 37);
   EXPECT_EQ(values.back().valueText, "37%");
-  EXPECT_TRUE(log.of(QAccessible::Alert).empty());
+  EXPECT_TRUE(news(log).empty());
 
   s.rig.releaseHeld();
   s.rig.runToEnd();
   probe::settle();
-  clock.advance(1);
-  values = log.of(QAccessible::ValueChanged, ring);
-  EXPECT_EQ(values.back().value.toInt(), 100);
+  const std::size_t toldWhileRunning = log.of(QAccessible::ValueChanged, ring).size();
+  clock.advance(2);
+  // Done, the ring shows what was found, not a percentage: it reads as
+  // that, with no value, and tells no more values.
+  EXPECT_EQ(log.of(QAccessible::ValueChanged, ring).size(), toldWhileRunning);
+  EXPECT_EQ(iface->text(QAccessible::Name), "6 GB found");
+  EXPECT_EQ(iface->valueInterface(), nullptr);
   const std::vector<testing::HeardEvent> renamed = log.of(QAccessible::NameChanged, ring);
   ASSERT_FALSE(renamed.empty());
-  EXPECT_EQ(renamed.back().name, "All scanned.");
+  EXPECT_EQ(renamed.back().name, "6 GB found");
   const std::vector<testing::HeardEvent> headline =
       log.of(QAccessible::NameChanged, probe::find(s.stage.get(), "headline"));
   ASSERT_FALSE(headline.empty());
   EXPECT_EQ(headline.back().name, "All scanned.");
-  // The end is news: the done block, as an alert, with what was found.
+  // The end is news: the done block, a notification of the headline and
+  // what was found.
   ASSERT_NE(s.view->doneBlock(), nullptr);
-  const std::vector<testing::HeardEvent> alerts = log.of(QAccessible::Alert, s.view->doneBlock());
-  ASSERT_EQ(alerts.size(), 1u);
-  EXPECT_EQ(alerts[0].role, QAccessible::AlertMessage);
-  EXPECT_EQ(alerts[0].name, "All scanned.");
-  EXPECT_EQ(alerts[0].description, "6 GB found");
+  const std::vector<testing::HeardEvent> told = news(log);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].object, s.view->doneBlock());
+  EXPECT_EQ(told[0].name, "All scanned. 6 GB found");
 }
 
 TEST(SmartScanPage, StopDuringTheDeepScanSkipsWhatIsLeftAndTheScanUnderWayStillLands) {
@@ -392,7 +403,7 @@ TEST(SmartScanPage, TheDoneBlockOnItsWayOutIsNoNewsForAReader) {
   s.rig.settle();
   ASSERT_TRUE(block);
   EXPECT_TRUE(block->isVisible());
-  EXPECT_TRUE(log.of(QAccessible::Alert).empty());
+  EXPECT_TRUE(news(log).empty());
   EXPECT_FALSE(probe::isListed(s.stage.get(), block));
 }
 

@@ -198,11 +198,17 @@ TEST(SmartScanRules, HeadlinesAndFoundTotal) {
 
   SmartScanSnapshot s = finishedRun();
   EXPECT_EQ(scanHeadline(s), "All scanned.");
+  EXPECT_EQ(doneNews(s), "All scanned. 10.3 GB found");
   s.stopped = true;
   EXPECT_EQ(scanHeadline(s), "Scan stopped");
+  // What a reader is told is two sentences, whichever the headline.
+  EXPECT_EQ(doneNews(s), "Scan stopped. 10.3 GB found");
   s.advisorRuntimeBytes = 1;
   EXPECT_EQ(foundTotal(s), 10'300'000'001);  // apps do not count
   EXPECT_EQ(foundSummary(s), "10.3 GB found");
+  SmartScanSnapshot empty;
+  empty.phase = Phase::done;
+  EXPECT_EQ(doneNews(empty), "All scanned. all clear");
   s.cleanTotalBytes = std::numeric_limits<int64_t>::max();
   EXPECT_EQ(foundTotal(s), std::numeric_limits<int64_t>::max());
 }
