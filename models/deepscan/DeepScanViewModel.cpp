@@ -90,7 +90,7 @@ QCoro::Task<> DeepScanViewModel::scan() {
 QCoro::Task<> DeepScanViewModel::trash(BigItem item) {
   auto keep = keepAlive();
   auto future = services_.executor->run([engine = engine_, item] { return engine->trash(item); });
-  const TrashOutcome outcome = co_await future;
+  const engine::TrashOutcome outcome = co_await future;
   qCDebug(lcModels) << "deep scan: trash" << (outcome.success ? "moved" : "failed for") << outcome.freedBytes
                     << "bytes";
   if (!outcome.success)
@@ -105,7 +105,7 @@ QCoro::Task<> DeepScanViewModel::trash(BigItem item) {
   publish(this, lastResult_, outcome, &DeepScanViewModel::lastResultChanged);
 }
 
-void DeepScanViewModel::setLastResult(std::optional<TrashOutcome> result) {
+void DeepScanViewModel::setLastResult(std::optional<engine::TrashOutcome> result) {
   publish(this, lastResult_, std::move(result), &DeepScanViewModel::lastResultChanged);
 }
 

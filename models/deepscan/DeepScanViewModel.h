@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/deepscan/BigItem.h"
-#include "engine/deepscan/BigItemScanner.h"
+#include "engine/deepscan/TrashOutcome.h"
 #include "models/FeatureModel.h"
 #include "models/GuiRelay.h"
 #include "models/ModelServices.h"
@@ -30,8 +30,6 @@ class DeepScanViewModel : public FeatureModel {
  public:
   // idle: nothing scanned yet; list: a scan has finished (items may be empty).
   enum class Phase { idle, scanning, list };
-  using TrashOutcome = engine::TrashOutcome;
-
   DeepScanViewModel(ModelServices services, std::shared_ptr<const DeepScanEngine> engine);
 
   Phase phase() const { return phase_; }
@@ -43,7 +41,7 @@ class DeepScanViewModel : public FeatureModel {
   double scanProgress() const { return scanProgress_; }
   // The outcome of the last trash request; absent before one and after a
   // new scan starts or the screen dismisses it.
-  const std::optional<TrashOutcome>& lastResult() const { return lastResult_; }
+  const std::optional<engine::TrashOutcome>& lastResult() const { return lastResult_; }
 
   // The sum of sizeBytes over items; 0 when empty.
   int64_t totalBytes() const;
@@ -56,7 +54,7 @@ class DeepScanViewModel : public FeatureModel {
   QCoro::Task<> trash(engine::BigItem item);
 
   // The screen's banner dismisses the outcome with std::nullopt.
-  void setLastResult(std::optional<TrashOutcome> result);
+  void setLastResult(std::optional<engine::TrashOutcome> result);
 
  Q_SIGNALS:
   void phaseChanged();
@@ -74,7 +72,7 @@ class DeepScanViewModel : public FeatureModel {
   Phase phase_ = Phase::idle;
   std::vector<engine::BigItem> items_;
   double scanProgress_ = 0;
-  std::optional<TrashOutcome> lastResult_;
+  std::optional<engine::TrashOutcome> lastResult_;
 };
 
 }  // namespace tidewell::models

@@ -71,7 +71,7 @@ TEST(DeepScanOnAFixtureHome, FindsMergesAndTrashesInsideTheFixture) {
 
   auto trashed = model->trash(model->items()[2]);
   ASSERT_TRUE(waitUntilDone(trashed));
-  EXPECT_EQ(model->lastResult(), (DeepScanViewModel::TrashOutcome{"movie.mkv", 150 * MB, true}));
+  EXPECT_EQ(model->lastResult(), (engine::TrashOutcome{"movie.mkv", 150 * MB, true}));
   EXPECT_FALSE(exists(fx.path("Downloads/movie.mkv")));
   EXPECT_TRUE(exists(ctx.trashHome + "/files/movie.mkv"));
   EXPECT_EQ(model->items().size(), 3u);

@@ -15,7 +15,7 @@ namespace {
 
 using engine::BigItem;
 using Kind = BigItem::Kind;
-using Outcome = DeepScanViewModel::TrashOutcome;
+using Outcome = engine::TrashOutcome;
 using Phase = DeepScanViewModel::Phase;
 using tidewell::testing::finished;
 using tidewell::testing::LogLines;
