@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/advisor/AdvisorService.h"
+#include "engine/advisor/SimRuntime.h"
 #include "platform/core/Attempt.h"
 
 namespace tidewell::models {

@@ -20,7 +20,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/advisor/AdvisorService.h"
+#include "engine/advisor/SimRuntime.h"
 #include "models/FeatureModel.h"
 #include "models/ModelServices.h"
 #include "models/advisor/AdvisorEngine.h"

@@ -1,5 +1,7 @@
 #include "models/advisor/MachineAdvisorEngine.h"
 
+#include "engine/advisor/AdvisorService.h"
+
 namespace tidewell::models {
 
 using engine::AdvisorService;

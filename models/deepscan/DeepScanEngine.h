@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/deepscan/BigItem.h"
-#include "engine/deepscan/BigItemScanner.h"
+#include "engine/deepscan/TrashOutcome.h"
 
 namespace tidewell::models {
 

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/deepscan/BigItemScanner.h"
 #include "engine/deepscan/ContainerScanner.h"
 #include "engine/deepscan/InstallerScanner.h"
 
