@@ -19,7 +19,7 @@
 // installers (5 MiB). Those files are allocated with fallocate, so their
 // st_blocks (what the scanners measure) are real without a byte being
 // written; virtual-machine disks are sparse, as real ones are (a large
-// apparent length, part of it allocated). About 5 GB of disk in all.
+// apparent length, part of it allocated). About 6 GB of disk in all.
 
 #include <cstdint>
 #include <optional>
