@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   QElapsedTimer wall;
   double cpuStart = 0;
   int paintsStart = 0;
-  QTimer::singleShot(1000, [&] {
+  QTimer::singleShot(1000, &window, [&] {
     wall.start();
     cpuStart = cpuSeconds();
     paintsStart = counter.paints;

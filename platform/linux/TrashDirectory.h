@@ -67,12 +67,13 @@ class TrashDirectory {
   // taken in "info" or "files"; so it is never empty, "." or "..". Empty,
   // with errno saying why, when itemName holds "/" or NUL (EINVAL), or no
   // record could be written or named; nothing is then left in "info".
-  std::string claim(std::string_view itemName, std::string_view infoText, const ClaimSeams& seams = {}) const;
+  [[nodiscard]] std::string claim(std::string_view itemName, std::string_view infoText,
+                                  const ClaimSeams& seams = {}) const;
 
   // Renames the entry `name` of the folder parentFd into files/trashName,
   // never replacing anything there. When that fails the claimed info file
   // is removed and the result is false, with errno as the rename left it.
-  bool moveIn(int parentFd, const std::string& name, const std::string& trashName) const;
+  [[nodiscard]] bool moveIn(int parentFd, const std::string& name, const std::string& trashName) const;
 
  private:
   TrashDirectory(std::string path, FileDescriptor files, FileDescriptor info);
