@@ -28,6 +28,8 @@ constexpr Known kKnown[] = {
     {QtDebugMsg, "default", "Checking HW context: ", true},
     {QtDebugMsg, "default", "Could not create hw context: ", true},
     {QtDebugMsg, "default", "No HW accelerators found, using SW decoding.", false},
+    // Video frames turned into pictures without a GPU: done on the processor.
+    {QtWarningMsg, "default", "QRhi* initializeRHI(QRhi*) : No RHI backend. Using CPU conversion.", false},
 };
 
 std::atomic<QtMessageHandler> previous{nullptr};

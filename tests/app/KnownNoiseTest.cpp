@@ -31,6 +31,7 @@ TEST(KnownNoise, DropsExactlyTheKnownLinesInTheirTypeAndCategory) {
       {QtDebugMsg, "default", "    Checking HW context: vaapi", true},
       {QtDebugMsg, "default", "    Could not create hw context: -1 Operation not permitted", true},
       {QtDebugMsg, "default", "    No HW accelerators found, using SW decoding.", true},
+      {QtWarningMsg, "default", "QRhi* initializeRHI(QRhi*) : No RHI backend. Using CPU conversion.", true},
       // Neighbours of the known lines go on.
       {QtWarningMsg, "default", "This plugin does not support grab()", false},
       {QtWarningMsg, "default", "This plugin does not support propagateSizeHints() at all", false},
@@ -39,6 +40,7 @@ TEST(KnownNoise, DropsExactlyTheKnownLinesInTheirTypeAndCategory) {
       {QtWarningMsg, "default", "Checking HW context: vaapi", false},
       {QtDebugMsg, "tidewell.app", "Checking HW context: vaapi", false},
       {QtDebugMsg, "default", "listing codecs", false},
+      {QtCriticalMsg, "default", "QRhi* initializeRHI(QRhi*) : No RHI backend. Using CPU conversion.", false},
       {QtWarningMsg, "tidewell.models", "clean: npm cache not cleaned fully: no reason given", false},
       {QtWarningMsg, "qt.qpa.xcb", "could not connect to display", false},
   };
