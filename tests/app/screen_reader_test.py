@@ -234,8 +234,11 @@ def check_clean_up_focus(road):
     assert all(name or role == "gone" for role, name in took), "the focus passed something unnamed" + road.heard()
     said = road.orca.presentation(road.hear(r"notification All clean!.*", "the result"))
     print(f"  Orca: {said!r}")
-    assert road.told(SHOWING, NOTIFICATION, "All clean!", 1), "the result was not announced" + road.heard()
     ring = result_ring(road, ("reclaimed", "All done"))
+    # Named by the headline and the figure, so the figure is heard even when
+    # Orca cannot read the texts below in time.
+    news = f"All clean! {ring.figure}"
+    assert road.told(SHOWING, NOTIFICATION, news, 1), f"the result was not announced as {news!r}" + road.heard()
     assert ring.figure in said, f"Orca's announcement of the result left out {ring.figure!r}: {said!r}"
     road.hear(r"Done push button\..*", 'the focus on "Done"')
     ring.reads_as_shown(road)

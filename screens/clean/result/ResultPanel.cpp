@@ -107,12 +107,15 @@ ResultPanel::ResultPanel(const CleanedContent& content, int64_t freedBytes, QWid
   column->addWidget(ring_, 0, Qt::AlignHCenter);
   // The ring shows what was won, not how far it has swept: it reads as
   // that figure, with no value. The screen is the news a reader hears as
-  // it comes: the headline, then the texts it shows, what was won first.
+  // it comes, named by the headline and what was won: a reader that cannot
+  // read the texts below in time (a busy desktop) still tells the outcome,
+  // and leaves out the texts the name already holds.
+  const QString figure =
+      content.showsCounter ? bytesText(freedBytes) + QStringLiteral(" reclaimed") : allDoneText();
   design::setAccessibleFigure(ring_->gauge());
-  ring_->gauge()->setAccessibleName(
-      content.showsCounter ? bytesText(freedBytes) + QStringLiteral(" reclaimed") : allDoneText());
+  ring_->gauge()->setAccessibleName(figure);
   design::setAccessibleNotification(this);
-  design::accessibleTraits(this).name = [] { return headlineText(); };
+  design::accessibleTraits(this).name = [news = headlineText() + u' ' + figure] { return news; };
 
   auto* headline = new QVBoxLayout;
   headline->setSpacing(6);

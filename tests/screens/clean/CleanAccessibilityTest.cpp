@@ -64,8 +64,8 @@ TEST(CleanAccessibility, EveryStateReadsByWhatItShowsAndTabsInReadingOrder) {
        CleanStage::defaultFinds(),
        [](CleanStage& s) { s.scan(), s.clean(); },
        result,
-       {R"(Notification "All clean!")", R"(ProgressBar "30.93 GB reclaimed")", R"(StaticText "30.93 GB")",
-        R"(StaticText "All clean!")", R"(Button "Done")"}},
+       {R"(Notification "All clean! 30.93 GB reclaimed")", R"(ProgressBar "30.93 GB reclaimed")",
+        R"(StaticText "30.93 GB")", R"(StaticText "All clean!")", R"(Button "Done")"}},
   };
   for (const State& state : states) {
     SCOPED_TRACE(state.name);

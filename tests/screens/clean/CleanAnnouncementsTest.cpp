@@ -100,7 +100,7 @@ TEST(CleanAnnouncements, TheCleaningRingIsHeardAndTheResultArrivesAsANotificatio
   std::vector<HeardEvent> shown = log.of(QAccessible::ObjectShow, result);
   std::erase_if(shown, [](const HeardEvent& e) { return e.role != QAccessible::Notification; });
   ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].name, "All clean!");
+  EXPECT_EQ(shown[0].name, "All clean! 30.93 GB reclaimed");
   // Its ring sweeps to full but shows what was reclaimed: it reads as that,
   // with no value to give and none told as it sweeps.
   design::AnimationClock::shared().advance(2);
