@@ -58,11 +58,6 @@ bool isUtf8(std::string_view bytes) {
   return true;
 }
 
-bool isBidiControl(char32_t c) {
-  return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F ||
-         c == 0x061C;
-}
-
 bool isShownEscaped(char32_t c) {
   if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return true;
   const auto point = UChar32(c);

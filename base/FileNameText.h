@@ -42,9 +42,6 @@ std::string fileNameText(const std::string& bytes);
 // the reading above.
 bool isUtf8(std::string_view bytes);
 
-// Whether c reorders the text around it (one of the escaped characters).
-bool isBidiControl(char32_t c);
-
 // Whether the code point c is shown escaped rather than as itself: a
 // control, separator, format or default-ignorable character (above), or a
 // surrogate or value past U+10FFFF, which no well-formed text holds.
