@@ -80,29 +80,46 @@ std::optional<QString> iconFolderProblem(const QString& folder) {
   return picturesProblem(folder, QDirIterator::NoIteratorFlags);
 }
 
-void keepIconThemeSearchSafe() {
+namespace {
+
+QStringList screened(const QStringList& folders, std::optional<QString> (*problemOf)(const QString&),
+                     QStringList& leftOut) {
+  QStringList kept;
+  for (const QString& folder : folders) {
+    if (const auto why = problemOf(folder))
+      leftOut << QStringLiteral("leaving %1 out of the search (%2)").arg(folder, *why);
+    else
+      kept << folder;
+  }
+  return kept;
+}
+
+}  // namespace
+
+IconSearchScreen screenIconSearch(const QStringList& themes, const QStringList& fallbacks) {
+  IconSearchScreen screen{themes, fallbacks, {}, {}, {}};
+  screen.keptThemes = screened(themes, iconThemeFolderProblem, screen.leftOut);
+  screen.keptFallbacks = screened(fallbacks, iconFolderProblem, screen.leftOut);
+  return screen;
+}
+
+void keepIconThemeSearchSafe(const IconSearchScreen* ready) {
+  // What the search paths were set to last, so an unchanged list is not
+  // looked through again.
   static QStringList screenedThemes;
   static QStringList screenedFallbacks;
-  const auto screen = [](const QStringList& folders, auto problemOf) {
-    QStringList kept;
-    for (const QString& folder : folders) {
-      if (const auto why = problemOf(folder)) {
-        qCWarning(lcPlatform).noquote()
-            << QStringLiteral("icon themes: leaving %1 out of the search (%2)").arg(folder, *why);
-      } else {
-        kept << folder;
-      }
-    }
-    return kept;
-  };
-  if (const QStringList folders = QIcon::themeSearchPaths(); folders != screenedThemes) {
-    screenedThemes = screen(folders, iconThemeFolderProblem);
-    if (screenedThemes != folders) QIcon::setThemeSearchPaths(screenedThemes);
-  }
-  if (const QStringList folders = QIcon::fallbackSearchPaths(); folders != screenedFallbacks) {
-    screenedFallbacks = screen(folders, iconFolderProblem);
-    if (screenedFallbacks != folders) QIcon::setFallbackSearchPaths(screenedFallbacks);
-  }
+  const QStringList themes = QIcon::themeSearchPaths();
+  const QStringList fallbacks = QIcon::fallbackSearchPaths();
+  if (themes == screenedThemes && fallbacks == screenedFallbacks) return;
+  const IconSearchScreen screen = ready && ready->themes == themes && ready->fallbacks == fallbacks
+                                      ? *ready
+                                      : screenIconSearch(themes, fallbacks);
+  for (const QString& line : screen.leftOut)
+    qCWarning(lcPlatform).noquote() << QStringLiteral("icon themes: ") + line;
+  screenedThemes = screen.keptThemes;
+  screenedFallbacks = screen.keptFallbacks;
+  if (screen.keptThemes != themes) QIcon::setThemeSearchPaths(screen.keptThemes);
+  if (screen.keptFallbacks != fallbacks) QIcon::setFallbackSearchPaths(screen.keptFallbacks);
 }
 
 }  // namespace tidewell::platform

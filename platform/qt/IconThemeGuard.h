@@ -36,9 +36,22 @@ std::optional<QString> iconThemeFolderProblem(const QString& folder);
 // The same for a folder Qt searches for pictures by name (no themes).
 std::optional<QString> iconFolderProblem(const QString& folder);
 
+// The folders of a theme and a fallback search list with the problem ones
+// left out, and one line for each left out. Looking through a user's icon
+// folders can take a while (a theme of tens of thousands of pictures): it
+// may be done on any thread, ahead of the first lookup.
+struct IconSearchScreen {
+  QStringList themes, fallbacks;          // as screened
+  QStringList keptThemes, keptFallbacks;  // what the search may use
+  QStringList leftOut;                    // why each folder was left out
+};
+IconSearchScreen screenIconSearch(const QStringList& themes, const QStringList& fallbacks);
+
 // Leaves every folder with a problem out of QIcon's theme and fallback
 // search paths; done again only when those have changed since. Call before
-// each theme lookup. GUI thread only.
-void keepIconThemeSearchSafe();
+// each theme lookup. A screen made ahead of time for the paths in use now
+// is applied as it is; otherwise the folders are screened here. GUI thread
+// only.
+void keepIconThemeSearchSafe(const IconSearchScreen* ready = nullptr);
 
 }  // namespace tidewell::platform

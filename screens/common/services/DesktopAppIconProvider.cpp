@@ -39,6 +39,14 @@ QImage DesktopAppIconProvider::icon(const QString& path) {
   if (const QImage* cached = cache_.object(path)) return *cached;
   if (pending_.contains(path)) return {};
   pending_.insert(path);
+  if (!screening_) {
+    screening_ = true;
+    pool_.start([this, themes = QIcon::themeSearchPaths(), fallbacks = QIcon::fallbackSearchPaths()] {
+      platform::IconSearchScreen screen = platform::screenIconSearch(themes, fallbacks);
+      QMetaObject::invokeMethod(
+          this, [this, screen = std::move(screen)] { screened(screen); }, Qt::QueuedConnection);
+    });
+  }
   const QStringList folders = pixmapFolders_;
   pool_.start([this, path, folders] {
     platform::IconSearch found = platform::searchIcon(path, kIconPixels, folders);
@@ -48,7 +56,17 @@ QImage DesktopAppIconProvider::icon(const QString& path) {
   return {};
 }
 
+void DesktopAppIconProvider::screened(const platform::IconSearchScreen& screen) {
+  platform::keepIconThemeSearchSafe(&screen);
+  screenApplied_ = true;
+  for (const auto& [path, found] : std::exchange(waiting_, {})) finish(path, found);
+}
+
 void DesktopAppIconProvider::finish(const QString& path, const platform::IconSearch& found) {
+  if (!screenApplied_) {
+    waiting_.emplace_back(path, found);
+    return;
+  }
   QImage image = found.image;
   if (image.isNull() && theme_)
     image = platform::squareIcon(theme_(found.themeNames, kIconPixels), kIconPixels);

@@ -19,6 +19,7 @@
 
 #include "screens/common/services/DesktopAppIconProvider.h"
 #include "testkit/support/ContainedRun.h"
+#include "testkit/support/EventWait.h"
 #include "testkit/support/FixtureHome.h"
 #include "testkit/support/HostileFile.h"
 #include "testkit/support/LogLines.h"
@@ -129,6 +130,32 @@ TEST(IconThemeGuard, FoldersOfSmallRegularThemeFilesAreSearched) {
   EXPECT_EQ(platform::iconThemeFolderProblem(QString::fromStdString(folders.fx.path("absent"))),
             std::nullopt);
   EXPECT_EQ(platform::iconThemeFolderProblem(QStringLiteral(":/icons")), std::nullopt);
+}
+
+// The provider looks through the theme folders on its own threads, since a
+// user's folder may hold tens of thousands of pictures; a theme lookup
+// still never runs before the odd folder is out of the search.
+TEST(IconThemeGuard, TheProvidersLookupsWaitForTheFoldersToBeScreened) {
+  ThemeFolders folders;
+  // Enough pictures that looking through them takes longer than a search.
+  for (int i = 0; i < 3000; ++i)
+    testing::writeFile(folders.odd + "/fixture/32x32/apps/icon-" + std::to_string(i) + ".png", "");
+  testing::placeHostileFile(folders.odd + "/fixture/32x32/apps/tidewell-test-icon.png",
+                            testing::HostileFile::Fifo);
+  QIcon::setThemeSearchPaths({QString::fromStdString(folders.odd), QString::fromStdString(folders.good)});
+  QIcon::setFallbackSearchPaths({});
+  std::vector<QStringList> searched;
+  DesktopAppIconProvider provider(
+      [&searched](const QStringList&, int) {
+        searched.push_back(QIcon::themeSearchPaths());
+        return QImage();
+      },
+      {});
+  for (int i = 0; i < 4; ++i)
+    (void)provider.icon(QString::fromStdString(folders.fx.path("file-" + std::to_string(i))));
+  ASSERT_TRUE(testing::waitUntil([&searched] { return searched.size() == 4; }));
+  for (const QStringList& paths : searched)
+    EXPECT_EQ(paths, QStringList{QString::fromStdString(folders.good)});
 }
 
 }  // namespace
